@@ -1,0 +1,32 @@
+# What all our targets share: warnings, the linker, and how sources and headers are found.
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12 raises these two falsely inside std::string and std::optional once it optimises.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_link_options(-fuse-ld=mold)
+
+# Gives `target` every source file under the given folders of the current directory.
+function(glamlet_sources target)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# Lets `target` include from the given folders of src/ and from no other, so that an include that
+# points the wrong way does not compile.
+function(glamlet_sees_only target)
+  set(view ${CMAKE_BINARY_DIR}/layers/${target})
+  file(MAKE_DIRECTORY ${view})
+  foreach(layer IN LISTS ARGN)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${layer} ${view}/${layer} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PRIVATE ${view})
+  target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# Precompiles the library headers that nearly every file needs, and any further ones given.
+function(glamlet_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <unordered_map> <vector> <fmt/format.h> <glm/vec2.hpp> <nlohmann/json.hpp> ${ARGN})
+endfunction()

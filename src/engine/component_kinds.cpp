@@ -1,0 +1,30 @@
+#include "engine/component_kinds.h"
+
+#include "engine/ui/canvas_group.h"
+
+namespace glamlet {
+namespace {
+
+template <class T>
+constexpr ComponentKind Kind(std::string_view key) {
+  return {key, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+}
+
+constexpr ComponentKind kComponentKinds[] = {
+    // Looks.
+    Kind<CanvasGroup>("group"),
+
+    // Touch.
+
+    // Layout.
+
+    // Motion.
+
+    // Sound.
+};
+
+}  // namespace
+
+std::span<const ComponentKind> ComponentKinds() { return kComponentKinds; }
+
+}  // namespace glamlet

@@ -1,0 +1,22 @@
+#include "engine/core/type_name.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include <cxxabi.h>
+
+namespace glamlet {
+
+std::string TypeName(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  std::string name = demangled ? demangled.get() : type.name();
+  constexpr std::string_view kNamespace = "glamlet::";
+  for (size_t at; (at = name.find(kNamespace)) != std::string::npos;) {
+    name.erase(at, kNamespace.size());
+  }
+  return name;
+}
+
+}  // namespace glamlet

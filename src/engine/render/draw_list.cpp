@@ -1,0 +1,50 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <array>
+
+namespace glamlet {
+
+uint32_t PackColor(Color color, Blend blend) {
+  const auto to_byte = [](float value) {
+    return static_cast<uint32_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+  };
+  const float alpha = std::clamp(color.a, 0.f, 1.f);
+  // With premultiplied blending, light that covers nothing is simply added.
+  const float coverage = blend == Blend::kAdditive ? 0 : alpha;
+  return to_byte(color.r * alpha) | to_byte(color.g * alpha) << 8 | to_byte(color.b * alpha) << 16 |
+         to_byte(coverage) << 24;
+}
+
+void DrawList::Begin(float pixels_per_unit) {
+  pixels_per_unit_ = pixels_per_unit;
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+}
+
+void DrawList::AddQuad(const Brush& brush, const Affine& to_canvas, const Rect& rect,
+                       const Rect& uv, uint32_t color) {
+  if (rect.empty() || to_canvas.Bounds(rect).Intersection(brush.clip).empty()) return;
+  static constexpr std::array<uint16_t, 6> kTriangles{0, 1, 2, 2, 1, 3};
+  const std::span<Vertex> corners = AddMesh(brush, 4, kTriangles);
+  corners[0] = {to_canvas * rect.min, {uv.min.x, uv.max.y}, color};
+  corners[1] = {to_canvas * Vec2(rect.max.x, rect.min.y), uv.max, color};
+  corners[2] = {to_canvas * Vec2(rect.min.x, rect.max.y), uv.min, color};
+  corners[3] = {to_canvas * rect.max, {uv.max.x, uv.min.y}, color};
+}
+
+std::span<Vertex> DrawList::AddMesh(const Brush& brush, size_t vertex_count,
+                                    std::span<const uint16_t> triangles) {
+  if (batches_.empty() || batches_.back().brush != brush) {
+    batches_.push_back({brush, static_cast<uint32_t>(indices_.size()), 0});
+  }
+  batches_.back().index_count += triangles.size();
+
+  const size_t first_vertex = vertices_.size();
+  for (const uint16_t index : triangles) indices_.push_back(first_vertex + index);
+  vertices_.resize(first_vertex + vertex_count);
+  return std::span(vertices_).subspan(first_vertex);
+}
+
+}  // namespace glamlet

@@ -1,0 +1,32 @@
+#include "engine/frame_loop.h"
+
+#include "engine/core/threads.h"
+#include "engine/core/time.h"
+#include "engine/scene/focus.h"
+#include "engine/scene/routines.h"
+#include "engine/scene/scene.h"
+
+namespace glamlet {
+
+void FrameLoop::Step(double real_seconds) {
+  if (Time::frame() == 0) Focus::AnnounceStart();
+  Time::Advance(real_seconds, Focus::focused());
+  MainThread::RunPosted();
+
+  Scene::RunFirstFrames();
+  Scene::RunFrames();
+  Routines::Step(FramePhase::kUpdate);
+  Scene::RunLateFrames();
+
+  Routines::Step(FramePhase::kEndOfFrame);
+  Scene::FreeDestroyed();
+}
+
+void FrameLoop::ShutDown() {
+  Focus::Freeze();
+  Background::WaitForAll();
+  Routines::Clear();
+  Scene::Clear();
+}
+
+}  // namespace glamlet

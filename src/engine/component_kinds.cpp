@@ -1,5 +1,6 @@
 #include "engine/component_kinds.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/canvas_group.h"
 
 namespace glamlet {
@@ -21,6 +22,7 @@ constexpr ComponentKind kComponentKinds[] = {
     // Motion.
 
     // Sound.
+    Kind<AudioSource>("audio_source"),
 };
 
 }  // namespace

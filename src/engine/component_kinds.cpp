@@ -1,7 +1,11 @@
 #include "engine/component_kinds.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/blocker.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/clip.h"
+#include "engine/ui/image.h"
 
 namespace glamlet {
 namespace {
@@ -14,8 +18,12 @@ constexpr ComponentKind Kind(std::string_view key) {
 constexpr ComponentKind kComponentKinds[] = {
     // Looks.
     Kind<CanvasGroup>("group"),
+    Kind<Clip>("clip"),
+    Kind<Image>("image"),
 
     // Touch.
+    Kind<Button>("button"),
+    Kind<Blocker>("blocker"),
 
     // Layout.
 

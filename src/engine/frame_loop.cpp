@@ -5,6 +5,7 @@
 #include "engine/scene/focus.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input.h"
 
 namespace glamlet {
 
@@ -12,6 +13,7 @@ void FrameLoop::Step(double real_seconds) {
   if (Time::frame() == 0) Focus::AnnounceStart();
   Time::Advance(real_seconds, Focus::focused());
   MainThread::RunPosted();
+  Input::Deliver();
 
   Scene::RunFirstFrames();
   Scene::RunFrames();

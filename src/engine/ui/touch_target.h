@@ -16,6 +16,9 @@ class TouchTarget : public Component {
   // The part of the object's own space that takes touches.
   virtual Rect TouchArea(const Rect& object_rect) const { return object_rect; }
 
+  // Before a press is delivered, the target under the finger and then those above it in the tree
+  // are told of it. One that answers true gets the press instead.
+  virtual bool ClaimPress() { return false; }
   // Every press is followed by a release. A tap follows the release when the finger is lifted
   // over the same target without having started a drag.
   virtual void OnPress(Vec2 /*point*/) {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/threads.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/focus.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
@@ -29,6 +30,7 @@ void FrameLoop::ShutDown() {
   Background::WaitForAll();
   Routines::Clear();
   Scene::Clear();
+  Renderer::Close();
 }
 
 }  // namespace glamlet

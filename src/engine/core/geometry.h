@@ -37,6 +37,13 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+struct PixelRect {
+  PixelSize min{0, 0};
+  PixelSize size{0, 0};
+
+  bool operator==(const PixelRect&) const = default;
+};
+
 // Maps points from one space to another: scale, then rotation, then translation.
 struct Affine {
   Vec2 x_axis{1, 0};

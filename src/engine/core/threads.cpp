@@ -1,7 +1,10 @@
 #include "engine/core/threads.h"
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/faults.h"
@@ -50,6 +53,18 @@ void Background::Run(Action task) {
 
 void Background::WaitForAll() {
   for (const std::future<void>& task : TakeAll(tasks_mutex, running_tasks)) task.wait();
+}
+
+void ForEachInParallel(size_t count, const std::function<void(size_t)>& job) {
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t index = next++; index < count; index = next++) job(index);
+  };
+  const size_t thread_count = std::min<size_t>(count, std::thread::hardware_concurrency());
+  std::vector<std::future<void>> helpers;
+  while (helpers.size() + 1 < thread_count) helpers.push_back(std::async(std::launch::async, work));
+  work();
+  for (std::future<void>& helper : helpers) helper.get();
 }
 
 }  // namespace glamlet

@@ -21,4 +21,7 @@ class Background {
   static void WaitForAll();
 };
 
+// Calls `job` with each index below `count`, spread over all cores, and returns when all are done.
+void ForEachInParallel(size_t count, const std::function<void(size_t index)>& job);
+
 }  // namespace glamlet

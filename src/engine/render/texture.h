@@ -21,6 +21,7 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   Bitmap Pixels() const;
   // The pixels of a texture made from a bitmap, to be changed before it is next drawn.
   Bitmap& Edit();
+  bool on_gpu() const { return gpu_name_ != 0; }
 
  private:
   friend class GpuTextures;

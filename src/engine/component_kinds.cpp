@@ -1,6 +1,7 @@
 #include "engine/component_kinds.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/blocker.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -18,6 +19,7 @@ constexpr ComponentKind Kind(std::string_view key) {
 constexpr ComponentKind kComponentKinds[] = {
     // Looks.
     Kind<CanvasGroup>("group"),
+    Kind<SkeletonGraphic>("skeleton"),
     Kind<Clip>("clip"),
     Kind<Image>("image"),
 

@@ -1,0 +1,16 @@
+// The baked form of skeleton data: CBOR, with meshes and keys as raw arrays and with the one
+// picture that all its attachments are cut from.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/skeleton/skeleton_data.h"
+
+namespace glamlet {
+
+std::string EncodeSkeleton(const SkeletonData& data, std::string_view atlas_webp);
+// Throws when the bytes are damaged or hold an index that points outside the skeleton.
+SkeletonDataPtr DecodeSkeleton(std::string_view bytes);
+
+}  // namespace glamlet

@@ -1,0 +1,37 @@
+// The kinds of asset that a bundle can hold, and how each is made from its stored bytes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/assets/asset_links.h"
+#include "engine/core/geometry.h"
+
+namespace glamlet {
+
+// The numbers are stored in bundles: add new kinds at the end.
+enum class AssetKind : uint8_t {
+  kBytes,           // BytesAsset: as they are.
+  kData,            // DataAsset: JSON text.
+  kPicture,         // Texture or Sprite: a PictureHeader, then a WebP file.
+  kTemplate,        // Template: its description as JSON text.
+  kMaterial,        // Material: one byte, its Shader.
+  kAudioClip,       // AudioClip: an MP3 file.
+  kSkeletonData,    // SkeletonData.
+  kBundleManifest,  // BundleManifest: its dependencies as JSON text.
+};
+
+struct PictureHeader {
+  Vec2 size;  // Canvas units.
+  Insets slice;
+};
+
+// Whether an asset of this kind can be loaded as `type`. Every kind loads as an Asset.
+bool LoadsAs(AssetKind kind, const std::type_info& type);
+
+// Throws when the bytes are not of that kind. A picture comes back as a Sprite.
+std::shared_ptr<Asset> DecodeAsset(AssetKind kind, std::string bytes, AssetLinks& links);
+
+}  // namespace glamlet

@@ -1,0 +1,94 @@
+#include "engine/assets/bundle_file.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/assets/byte_stream.h"
+#include "engine/core/error.h"
+
+namespace glamlet {
+namespace {
+
+// The last character is the version of the format.
+constexpr std::array kSignature{'G', 'L', 'A', 'M', 'P', 'A', 'K', '1'};
+
+struct Header {
+  std::array<char, kSignature.size()> signature;
+  uint32_t index_size;
+  uint32_t index_checksum;
+};
+
+std::string SystemReason() { return std::generic_category().message(errno); }
+
+}  // namespace
+
+std::string BundleFile::Pack(std::span<const Content> contents) {
+  ByteWriter index;
+  for (const Content& content : contents) {
+    index.WriteString(content.name);
+    index.Write(content.kind);
+    index.Write<uint32_t>(content.bytes.size());
+    index.Write(Crc32(content.bytes));
+  }
+  ByteWriter bundle;
+  bundle.Write(
+      Header{kSignature, static_cast<uint32_t>(index.bytes().size()), Crc32(index.bytes())});
+  bundle.Append(index.bytes());
+  for (const Content& content : contents) bundle.Append(content.bytes);
+  return bundle.bytes();
+}
+
+BundleFile::BundleFile(std::filesystem::path path, uint64_t offset)
+    : path_(std::move(path)), file_(std::fopen(path_.c_str(), "rbe"), &std::fclose) {
+  struct stat status;
+  if (!file_ || fstat(fileno(file_.get()), &status) != 0) Fail(SystemReason());
+  file_size_ = status.st_size;
+  ReadIndex(offset);
+}
+
+std::string BundleFile::Read(const Entry& entry) const {
+  return ReadChecked(entry.position, entry.size, entry.checksum);
+}
+
+void BundleFile::ReadIndex(uint64_t offset) {
+  const auto header = ByteReader(ReadAt(offset, sizeof(Header))).Read<Header>();
+  if (header.signature != kSignature) Fail("it is not a bundle of this version");
+
+  uint64_t position = offset + sizeof header;
+  const std::string index = ReadChecked(position, header.index_size, header.index_checksum);
+  position += index.size();
+  for (ByteReader reader(index); !reader.rest().empty();) {
+    Entry& entry = index_[reader.ReadString()];
+    entry = {reader.Read<AssetKind>(), position, reader.Read<uint32_t>(), reader.Read<uint32_t>()};
+    position += entry.size;
+  }
+  if (position > file_size_) Fail("it is cut short");
+}
+
+std::string BundleFile::ReadAt(uint64_t position, size_t count) const {
+  if (position > file_size_ || count > file_size_ - position) Fail("it is cut short");
+  std::string bytes(count, '\0');
+  for (size_t done = 0; done < count;) {
+    const ssize_t got = pread(fileno(file_.get()), &bytes[done], count - done, position + done);
+    if (got == 0) Fail("it is cut short");
+    if (got < 0 && errno != EINTR) Fail(SystemReason());
+    if (got > 0) done += got;
+  }
+  return bytes;
+}
+
+std::string BundleFile::ReadChecked(uint64_t position, size_t count, uint32_t checksum) const {
+  std::string bytes = ReadAt(position, count);
+  if (Crc32(bytes) != checksum) Fail("it is damaged");
+  return bytes;
+}
+
+void BundleFile::Fail(std::string_view reason) const {
+  throw Error("Cannot read the bundle {}: {}", path_.string(), reason);
+}
+
+}  // namespace glamlet

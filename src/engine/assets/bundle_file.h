@@ -1,0 +1,56 @@
+// The bundle format: a header, an index of the entries, then the entries' bytes. The index and
+// every entry carry a checksum. Only the index is read on opening, and any thread may read entries.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset_kind.h"
+
+namespace glamlet {
+
+class BundleFile {
+ public:
+  struct Content {
+    std::string_view name;
+    AssetKind kind;
+    std::string_view bytes;
+  };
+  struct Entry {
+    AssetKind kind;
+    uint64_t position;
+    uint32_t size;
+    uint32_t checksum;
+  };
+  using Index = std::map<std::string, Entry, std::less<>>;
+
+  // The bytes of a bundle that holds `contents`.
+  static std::string Pack(std::span<const Content> contents);
+
+  // The bundle starts `offset` bytes into the file. This and Read throw an error that names the
+  // file when it is missing, cut short or damaged.
+  BundleFile(std::filesystem::path path, uint64_t offset);
+  std::string Read(const Entry& entry) const;
+
+  const std::filesystem::path& path() const { return path_; }
+  const Index& index() const { return index_; }
+
+ private:
+  void ReadIndex(uint64_t offset);
+  std::string ReadAt(uint64_t position, size_t count) const;
+  std::string ReadChecked(uint64_t position, size_t count, uint32_t checksum) const;
+  [[noreturn]] void Fail(std::string_view reason) const;
+
+  std::filesystem::path path_;
+  std::unique_ptr<FILE, int (*)(FILE*)> file_;
+  uint64_t file_size_ = 0;
+  Index index_;
+};
+
+}  // namespace glamlet

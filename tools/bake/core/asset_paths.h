@@ -1,0 +1,20 @@
+// The asset paths that the short names in content files stand for.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glamlet {
+
+inline constexpr std::string_view kPictureFolder = "Assets/Glamstage/DynamicAssets/Ui/";
+
+// `name` is the picture's place below content/art, without an extension.
+inline std::string PicturePath(std::string_view name, bool opaque = false) {
+  return std::string(kPictureFolder).append(name).append(opaque ? ".jpg" : ".png");
+}
+
+inline std::string SoundPath(std::string_view name) {
+  return std::string("Assets/Glamstage/Sound/").append(name).append(".mp3");
+}
+
+}  // namespace glamlet

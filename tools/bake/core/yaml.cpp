@@ -1,0 +1,119 @@
+#include "bake/core/yaml.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include "bake/core/files.h"
+
+namespace glamlet {
+namespace {
+
+// An anchor that is used inside itself would nest without end.
+constexpr int kDeepestNesting = 200;
+
+Place PlaceOf(const std::filesystem::path& file, const YAML::Mark& mark) {
+  return {file, mark.line + 1, mark.column + 1};
+}
+
+template <class T>
+bool ParsesWhole(const std::string& text, T& number) {
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return failure == std::errc() && end == text.data() + text.size();
+}
+
+Json TypedScalar(const YAML::Node& node) {
+  const std::string& text = node.Scalar();
+  if (const bool quoted = node.Tag() == "!"; quoted) return text;
+  if (text == "true" || text == "false") return text == "true";
+  // A name such as 007 keeps its zeros.
+  if (int64_t whole; ParsesWhole(text, whole)) {
+    return std::to_string(whole) == text ? Json(whole) : Json(text);
+  }
+  if (double real; ParsesWhole(text, real) && std::isfinite(real)) return real;
+  return text;
+}
+
+Yaml Convert(const YAML::Node& node, const Place& place, int depth) {
+  if (depth > kDeepestNesting) throw ContentError(place, "this value contains itself");
+  Yaml value{.place = place};
+  if (node.IsScalar()) value.scalar = TypedScalar(node);
+  if (node.IsSequence()) {
+    value.type = Yaml::Type::kList;
+    for (const YAML::Node& item : node) {
+      value.items.push_back(Convert(item, PlaceOf(place.file, item.Mark()), depth + 1));
+    }
+  }
+  if (node.IsMap()) {
+    value.type = Yaml::Type::kMap;
+    for (const auto& pair : node) {
+      Yaml entry = Convert(pair.second, PlaceOf(place.file, pair.first.Mark()), depth + 1);
+      entry.key = pair.first.Scalar();
+      if (value.Find(entry.key)) throw ContentError(entry.place, "'{}' is set twice", entry.key);
+      value.items.push_back(std::move(entry));
+    }
+  }
+  return value;
+}
+
+}  // namespace
+
+Yaml Yaml::Load(const std::filesystem::path& file) try {
+  Yaml root = Convert(YAML::Load(ReadSource(file)), {file, 1, 1}, 0);
+  if (root.is_null()) root.type = Type::kMap;
+  return root;
+} catch (const YAML::Exception& error) {
+  throw ContentError(PlaceOf(file, error.mark), "{}", error.msg);
+}
+
+const Yaml* Yaml::Find(std::string_view name) const {
+  const auto found = std::ranges::find(items, name, &Yaml::key);
+  return is_map() && found != items.end() ? &*found : nullptr;
+}
+
+Yaml* Yaml::Find(std::string_view name) {
+  return const_cast<Yaml*>(std::as_const(*this).Find(name));
+}
+
+std::optional<Yaml> Yaml::Remove(std::string_view name) {
+  Yaml* entry = Find(name);
+  if (!entry) return std::nullopt;
+  Yaml removed = std::move(*entry);
+  items.erase(items.begin() + (entry - items.data()));
+  return removed;
+}
+
+std::vector<Yaml> Yaml::AsList() const {
+  if (is_list() || is_null()) return items;
+  return {*this};
+}
+
+Json Yaml::ToJson() const {
+  if (type == Type::kScalar) return scalar;
+  Json json = is_map() ? Json::object() : Json::array();
+  for (const Yaml& item : items) (is_map() ? json[item.key] : json.emplace_back()) = item.ToJson();
+  return json;
+}
+
+const Yaml& Yaml::At(std::string_view name) const {
+  const Yaml* entry = Find(name);
+  if (!entry) throw ContentError(place, "'{}' is missing", name);
+  return *entry;
+}
+
+void Yaml::ExpectMap() const {
+  if (!is_map()) throw ContentError(place, "expected a map, found {}", ToJson().dump());
+}
+
+void Yaml::ExpectKeys(std::initializer_list<std::string_view> allowed) const {
+  ExpectMap();
+  for (const Yaml& entry : items) {
+    if (std::ranges::find(allowed, entry.key) != allowed.end()) continue;
+    throw ContentError(entry.place, "'{}' is none of {}", entry.key, fmt::join(allowed, ", "));
+  }
+}
+
+}  // namespace glamlet

@@ -1,0 +1,37 @@
+#include "bake/pipeline.h"
+
+#include "bake/bundles/bundles.h"
+#include "bake/core/bake.h"
+#include "bake/pictures/pictures.h"
+#include "bake/settings/settings.h"
+#include "bake/texts/texts.h"
+
+namespace glamlet {
+
+std::vector<BakeStage> AllStages() {
+  return {
+      {
+          BakePictures,
+          BakeTexts,
+          BakeFonts,
+          BakeSettings,
+      },
+  };
+}
+
+BakeReport RunBake(const BakeFolders& folders, const std::vector<BakeStage>& stages) {
+  Bake bake(folders.content, folders.cache);
+  for (const BakeStage& stage : stages) {
+    for (const auto& step : stage) bake.Try(folders.content, [&] { step(bake); });
+    bake.WaitForJobs();
+  }
+  CheckLinks(bake);
+
+  BakeReport report{bake.Refusals(), static_cast<int>(bake.assets().size()), bake.cache().misses()};
+  if (report.refusals.empty()) {
+    report.bundles_written = WriteBundles(PackBundles(bake), folders.game);
+  }
+  return report;
+}
+
+}  // namespace glamlet

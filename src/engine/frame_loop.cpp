@@ -6,6 +6,7 @@
 #include "engine/scene/focus.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/input.h"
 
 namespace glamlet {
@@ -31,6 +32,7 @@ void FrameLoop::ShutDown() {
   Routines::Clear();
   Scene::Clear();
   Renderer::Close();
+  Preferences::Flush();
 }
 
 }  // namespace glamlet

@@ -1,0 +1,24 @@
+#include "engine/storage/preferences.h"
+
+#include <optional>
+
+#include "engine/scene/focus.h"
+#include "engine/storage/data_folder.h"
+
+namespace glamlet {
+
+void Preferences::Flush() {
+  if (changed_ && File().Write()) changed_ = false;
+}
+
+SaveFile& Preferences::File() {
+  static std::optional<SaveFile> file;
+  if (file) return *file;
+  file.emplace((DataFolder::path() / "Preferences").concat(SaveFile::kExtension));
+  Focus::changed().Connect(NoOwner(), [](bool focused) {
+    if (!focused) Flush();
+  });
+  return *file;
+}
+
+}  // namespace glamlet

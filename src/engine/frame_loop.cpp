@@ -2,6 +2,7 @@
 
 #include "engine/core/threads.h"
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/focus.h"
 #include "engine/scene/routines.h"
@@ -33,6 +34,7 @@ void FrameLoop::ShutDown() {
   Scene::Clear();
   Renderer::Close();
   Preferences::Flush();
+  Http::ShutDown();
 }
 
 }  // namespace glamlet

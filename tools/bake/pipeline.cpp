@@ -1,5 +1,6 @@
 #include "bake/pipeline.h"
 
+#include "bake/audio/sounds.h"
 #include "bake/bundles/bundles.h"
 #include "bake/core/bake.h"
 #include "bake/pictures/pictures.h"
@@ -12,6 +13,7 @@ std::vector<BakeStage> AllStages() {
   return {
       {
           BakePictures,
+          BakeSounds,
           BakeTexts,
           BakeFonts,
           BakeSettings,

@@ -7,6 +7,7 @@
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/byte_stream.h"
 #include "engine/assets/plain_assets.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/error.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -56,6 +57,7 @@ constexpr Decoder kDecoders[] = {
     {AssetKind::kPicture, typeid(Sprite), DecodePicture},
     {AssetKind::kTemplate, typeid(Template), DecodeTemplate},
     {AssetKind::kMaterial, typeid(Material), DecodeMaterial},
+    {AssetKind::kAudioClip, typeid(AudioClip), FromBytes<AudioClip>},
     {AssetKind::kBundleManifest, typeid(BundleManifest), DecodeManifest},
 };
 

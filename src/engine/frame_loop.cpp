@@ -2,6 +2,7 @@
 
 #include "engine/core/threads.h"
 #include "engine/core/time.h"
+#include "engine/motion/timeline.h"
 #include "engine/net/http.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/focus.h"
@@ -21,6 +22,8 @@ void FrameLoop::Step(double real_seconds) {
   Scene::RunFirstFrames();
   Scene::RunFrames();
   Routines::Step(FramePhase::kUpdate);
+  Timeline::StepAll();
+  Routines::Step(FramePhase::kAfterTweens);
   Scene::RunLateFrames();
 
   Routines::Step(FramePhase::kEndOfFrame);
@@ -31,6 +34,7 @@ void FrameLoop::ShutDown() {
   Focus::Freeze();
   Background::WaitForAll();
   Routines::Clear();
+  Timeline::Clear();
   Scene::Clear();
   Renderer::Close();
   Preferences::Flush();

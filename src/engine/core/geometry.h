@@ -8,9 +8,10 @@ namespace glamlet {
 using Vec2 = glm::vec2;
 using PixelSize = glm::ivec2;
 
+// An amount of 1 gives exactly `to`, with no rounding error.
 template <class T>
 T Lerp(const T& from, const T& to, float amount) {
-  return from + (to - from) * amount;
+  return amount == 1 ? to : from + (to - from) * amount;
 }
 
 // The unit vector turned `degrees` counter-clockwise from the x axis.

@@ -18,7 +18,7 @@
 
 namespace glamlet {
 
-enum class FramePhase { kUpdate, kEndOfFrame };
+enum class FramePhase { kUpdate, kAfterTweens, kEndOfFrame };
 
 // Where a started routine, with the routines that it awaits, has paused and what it waits for.
 struct RoutineCursor {

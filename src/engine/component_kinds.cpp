@@ -1,6 +1,8 @@
 #include "engine/component_kinds.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/particles.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/blocker.h"
 #include "engine/ui/button.h"
@@ -29,7 +31,9 @@ constexpr ComponentKind kComponentKinds[] = {
 
     // Layout.
 
-    // Motion.
+    // Motion. The animator comes last, to find the components that its tracks drive.
+    Kind<Particles>("particles"),
+    Kind<Animator>("animator"),
 
     // Sound.
     Kind<AudioSource>("audio_source"),

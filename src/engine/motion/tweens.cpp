@@ -1,7 +1,8 @@
 #include "engine/motion/tweens.h"
 
 #include "engine/motion/timeline.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace glamlet {
 namespace {
@@ -83,6 +84,18 @@ Tween ColorTo(Ref<Graphic> graphic, Color color, float seconds) {
   return Drive(
       graphic->object(), color, seconds, [=] { return graphic->color(); },
       [=](Color value) { graphic->SetColor(value); });
+}
+
+Tween FillTo(Ref<Image> image, float fill, float seconds) {
+  return Drive(
+      image->object(), fill, seconds, [=] { return image->fill(); },
+      [=](float value) { image->SetFill(value); });
+}
+
+Tween TypeOut(Ref<Text> label, float seconds) {
+  label->Reveal(0);
+  return ValueTo(&label->object(), 0, 1, seconds,
+                 [=](float share) { label->Reveal(static_cast<int>(share * label->length())); });
 }
 
 Tween Delay(const Owner* owner, float seconds) { return Tween::Start(*owner, seconds, nullptr); }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <concepts>
-#include <string>
 
 #include "engine/core/color.h"
 #include "engine/motion/tween.h"
@@ -37,6 +36,9 @@ Tween FadeTo(Ref<T> target, float alpha, float seconds) {
 }
 
 Tween ColorTo(Ref<Graphic> graphic, Color color, float seconds);
+Tween FillTo(Ref<Image> image, float fill, float seconds);
+// Hides the text that `label` has, and types it out character by character.
+Tween TypeOut(Ref<Text> label, float seconds);
 
 // Hands `setter` each value on the way, for as long as `owner` lives.
 template <class T, class Setter>

@@ -8,7 +8,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/row_layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace glamlet {
 namespace {
@@ -24,12 +30,18 @@ constexpr ComponentKind kComponentKinds[] = {
     Kind<SkeletonGraphic>("skeleton"),
     Kind<Clip>("clip"),
     Kind<Image>("image"),
+    Kind<Text>("text"),
 
     // Touch.
     Kind<Button>("button"),
     Kind<Blocker>("blocker"),
+    Kind<Toggle>("toggle"),
+    Kind<InputField>("input"),
+    Kind<ScrollView>("scroll"),
 
     // Layout.
+    Kind<RowLayout>("row"),
+    Kind<GridLayout>("grid"),
 
     // Motion. The animator comes last, to find the components that its tracks drive.
     Kind<Particles>("particles"),

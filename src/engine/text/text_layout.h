@@ -16,8 +16,6 @@ struct TextStyle {
   bool wrap = true;
   float line_spacing = 1;
   Vec2 alignment{0.5f, 0.5f};  // Fractions of the box.
-
-  bool operator==(const TextStyle&) const = default;
 };
 
 // Places count from the box's top left corner, with y up.
@@ -28,7 +26,6 @@ class TextLayout {
     Vec2 pen;  // Its start on the baseline.
   };
 
-  TextLayout() = default;
   // A side of `box` that is zero sets no limit, and the text is aligned around that edge.
   TextLayout(std::u32string_view text, const TextStyle& style, Vec2 box);
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/common.hpp>
-
 #include "engine/core/time.h"
 #include "engine/scene/properties.h"
 
@@ -29,8 +27,7 @@ void Control::Configure(Properties& properties) {
 }
 
 Rect Control::TouchArea(const Rect& object_rect) const {
-  const Rect area =
-      Rect::Around(object_rect.center(), glm::max(object_rect.size(), kSmallestTouchSize));
+  const Rect area = FingerSized(object_rect);
   // The press animation must not pull the control from under the finger.
   const float press_scale = object().placement().press_scale;
   return {area.min / press_scale, area.max / press_scale};

@@ -11,9 +11,6 @@ namespace glamlet {
 
 class Control : public TouchTarget {
  public:
-  // The least width and height that take touches, however small the control is drawn.
-  static constexpr float kSmallestTouchSize = 126;
-
   // A control that is not interactable still blocks touches, but neither answers nor animates.
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }

@@ -19,6 +19,7 @@
 //     max_width: 600         the most that a fitted width grows to
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -62,7 +63,10 @@ class Text : public Copyable<Text, Graphic> {
 
  private:
   void OnCreate() override;
-  void OnLateFrame() override;
+  void OnEnable() override { Refresh(); }
+  void OnLateFrame() override { Refresh(); }
+  // Catches up with the language and with the room that the object has.
+  void Refresh();
   void Show(std::string text);
   void ShowTerm();
   const TextLayout& LayoutIn(Vec2 box) const;
@@ -71,6 +75,7 @@ class Text : public Copyable<Text, Graphic> {
 
   std::string text_;
   std::string term_;
+  int term_revision_ = 0;
   std::u32string characters_;
   int revealed_ = 0;
 
@@ -86,7 +91,7 @@ class Text : public Copyable<Text, Graphic> {
   // Kept until the text or the box changes.
   mutable std::optional<TextLayout> layout_;
   mutable Vec2 layout_box_{0, 0};
-  std::optional<Vec2> fitted_size_;
+  std::optional<Vec2> fitted_size_;  // What FitObject last left.
 };
 
 }  // namespace glamlet

@@ -2,6 +2,7 @@
 // hides it from everything below; an object without one lets touches through.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -9,6 +10,14 @@
 namespace glamlet {
 
 enum class EditKey { kBackspace, kDelete, kLeft, kRight, kHome, kEnd, kEnter };
+
+// `rect`, grown where it is too small to hit with a finger.
+inline Rect FingerSized(const Rect& rect) {
+  constexpr float kFingerSize = 126;
+  const Vec2 size = rect.size();
+  return Rect::Around(rect.center(),
+                      {std::max(size.x, kFingerSize), std::max(size.y, kFingerSize)});
+}
 
 // All points are on the canvas.
 class TouchTarget : public Component {

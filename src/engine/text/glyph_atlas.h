@@ -1,0 +1,29 @@
+// Keeps the pictures of the glyphs that have been drawn, packed into a few shared textures.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+
+namespace glamlet {
+
+class GlyphAtlas {
+ public:
+  // An atlas that has grown past this many pages starts afresh with the next frame.
+  static constexpr size_t kMostPages = 12;
+
+  struct Entry {
+    Texture* page = nullptr;  // Good until the next frame.
+    Rect rect;                // In ems from the pen.
+    Rect uv;
+  };
+
+  // The resolution to draw glyphs at when an em covers so many pixels of the screen.
+  static int ResolutionFor(float screen_pixels);
+  // `outline` is in ems.
+  static Entry Get(const Glyph& glyph, int resolution, float outline);
+  static void ListPages(std::vector<const Texture*>& textures);
+};
+
+}  // namespace glamlet

@@ -1,0 +1,162 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/utf8.h"
+#include "engine/locale/localisation.h"
+#include "engine/scene/properties.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace glamlet {
+namespace {
+
+constexpr float kSmallestLegibleSize = 28;
+constexpr float kDefaultShrinking = 0.7f;
+// Sizes that differ by less come from rounding, as when a stretched parent moves.
+constexpr float kSameSize = 0.01f;
+
+// Scales are rounded to a few steps, so that a text that pops or pulses reuses its glyphs.
+constexpr float kScaleStepsPerDoubling = 2;
+constexpr float kSmallestScale = 0.5f;
+
+float RoundedScale(const Affine& to_canvas) {
+  const float scale =
+      std::max({glm::length(to_canvas.x_axis), glm::length(to_canvas.y_axis), kSmallestScale});
+  return std::exp2(std::round(std::log2(scale) * kScaleStepsPerDoubling) / kScaleStepsPerDoubling);
+}
+
+bool SameSize(Vec2 a, Vec2 b) { return glm::distance(a, b) < kSameSize; }
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+  term_.clear();
+  Show(std::move(text));
+}
+
+void Text::SetTerm(std::string term) {
+  term_ = std::move(term);
+  ShowTerm();
+}
+
+Vec2 Text::PreferredSize() const {
+  TextStyle unshrunk = style_;
+  unshrunk.min_size = style_.size;
+  // A text that grows only sideways has no room for more lines.
+  if (fit_.x && !fit_.y) unshrunk.wrap = false;
+  const float width = fit_.x ? max_width_ : object().size().x;
+  return TextLayout(characters_, unshrunk, {width, 0}).bounds().size();
+}
+
+void Text::FitObject() {
+  if (!fit_.x && !fit_.y) return;
+  Vec2 size = object().size();
+  if (fitted_size_ && SameSize(*fitted_size_, size)) return;
+  const Vec2 preferred = PreferredSize();
+  if (fit_.x) size.x = max_width_ > 0 ? std::min(preferred.x, max_width_) : preferred.x;
+  if (fit_.y) size.y = preferred.y;
+  object().SetSize(size);
+  fitted_size_ = size;
+}
+
+void Text::MakeScrolling(bool wrap) {
+  scrolls_ = true;
+  style_.wrap = wrap;
+  style_.min_size = style_.size;
+  layout_.reset();
+}
+
+void Text::Configure(Properties& properties) {
+  Graphic::Configure(properties);
+  properties.Read("text", text_);
+  properties.ReadTerm("term", term_);
+
+  properties.Read("size", style_.size);
+  style_.min_size = std::max(style_.size * kDefaultShrinking, kSmallestLegibleSize);
+  properties.Read("min_size", style_.min_size);
+  if (std::min(style_.size, style_.min_size) <= 0) Properties::Refuse("size", "must be above 0");
+  ReadAlignment(properties, style_.alignment);
+  properties.Read("wrap", style_.wrap);
+  properties.Read("line_spacing", style_.line_spacing);
+  ReadFit(properties, fit_);
+  properties.Read("max_width", max_width_);
+
+  properties.Read("outline", outline_);
+  properties.Read("outline_color", outline_color_);
+  properties.Read("shadow", shadow_);
+  if (Color color; properties.Read("shadow_color", color)) shadow_color_ = color;
+}
+
+void Text::Draw(DrawList& list, const View& view) {
+  if (revealed() <= 0 || color().a <= 0) return;
+  // Outline and shadow fade ahead of the letters, or they would show through and muddy them.
+  const Color tint = TintIn(view);
+  const auto faded = [&](Color color) { return color.WithAlpha(color.a * tint.a * tint.a); };
+  if (shadow_ != Vec2(0)) {
+    DrawLayer(list, view, outline_, shadow_, faded(shadow_color_.value_or(outline_color_)));
+  }
+  if (outline_ > 0) DrawLayer(list, view, outline_, {0, 0}, faded(outline_color_));
+  DrawLayer(list, view, 0, {0, 0}, tint);
+}
+
+void Text::ListTextures(std::vector<const Texture*>& textures) const {
+  GlyphAtlas::ListPages(textures);
+}
+
+void Text::OnCreate() {
+  if (!term_.empty()) return ShowTerm();
+  Show(text_);
+}
+
+void Text::Refresh() {
+  if (!term_.empty() && term_revision_ != Localisation::revision()) ShowTerm();
+  FitObject();
+}
+
+void Text::Show(std::string text) {
+  text_ = std::move(text);
+  if (std::u32string characters = Utf8::Decode(text_); characters != characters_) {
+    characters_ = std::move(characters);
+    layout_.reset();
+    fitted_size_.reset();
+  }
+  revealed_ = length();
+  FitObject();
+}
+
+void Text::ShowTerm() {
+  term_revision_ = Localisation::revision();
+  Show(Localisation::Text(term_));
+}
+
+const TextLayout& Text::LayoutIn(Vec2 box) const {
+  if (!layout_ || !SameSize(box, layout_box_)) {
+    layout_.emplace(characters_, style_, box);
+    layout_box_ = box;
+  }
+  return *layout_;
+}
+
+void Text::DrawLayer(DrawList& list, const View& view, float outline, Vec2 offset,
+                     Color color) const {
+  const TextLayout& layout = LayoutIn(view.rect.size());
+  const float em = layout.font_size();
+  const Vec2 origin = view.rect.At({0, 1}) + offset * (em / style_.size);
+  // Long lists keep most of their texts out of sight, and those need no glyphs.
+  const Rect reach =
+      Rect::Around(origin + layout.bounds().center(), layout.bounds().size() + 2 * em);
+  if (view.to_canvas.Bounds(reach).Intersection(view.clip).empty()) return;
+
+  const int resolution =
+      GlyphAtlas::ResolutionFor(em * list.pixels_per_unit() * RoundedScale(view.to_canvas));
+  const uint32_t packed_color = PackColor(color);
+  for (const auto& [glyph, pen] : std::span(layout.characters()).first(revealed())) {
+    const GlyphAtlas::Entry entry = GlyphAtlas::Get(glyph, resolution, outline / style_.size);
+    const Rect rect{origin + pen + entry.rect.min * em, origin + pen + entry.rect.max * em};
+    list.AddQuad(BrushFor(entry.page, view), view.to_canvas, rect, entry.uv, packed_color);
+  }
+}
+
+}  // namespace glamlet

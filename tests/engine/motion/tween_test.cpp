@@ -4,7 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/frame_loop.h"
 #include "engine/motion/sequence.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/scene_test.h"
 
 namespace glamlet {
@@ -67,15 +68,27 @@ TEST_F(TweenTest, MovesInEachSpace) {
   }
 }
 
-TEST_F(TweenTest, FadesAGraphicByItselfAndAnObjectThroughAGroup) {
-  struct Picture : Graphic {};
-  const Ref<Picture> picture = box_->Add<Picture>();
+TEST_F(TweenTest, DrivesAnImageByItselfAndFadesAnObjectThroughAGroup) {
+  const Ref<Image> picture = box_->Add<Image>();
+  FillTo(picture, 0.75f, 0.1f);
   ColorTo(picture, kBlack, 0.1f);
   FadeTo(picture, 0.5f, 0.1f);
   FadeTo(box_, 0.25f, 0.1f);
   RunFor(0.1);
+  EXPECT_EQ(picture->fill(), 0.75f);
   EXPECT_EQ(picture->color(), kBlack.WithAlpha(0.5f));
   EXPECT_EQ(box_->Get<CanvasGroup>()->alpha(), 0.25f);
+}
+
+TEST_F(TweenTest, TypesATextOutByCharacters) {
+  const Ref<Text> label = box_->Add<Text>();
+  label->SetText("¡Hi 你好");
+  TypeOut(label, 1).With(Ease::kLinear);
+  EXPECT_EQ(label->revealed(), 0);
+  RunFor(0.6);
+  EXPECT_EQ(label->revealed(), 3);
+  RunFor(0.4);
+  EXPECT_EQ(label->revealed(), 6);
 }
 
 TEST_F(TweenTest, RetracesItsWayOnGameTime) {

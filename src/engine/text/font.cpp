@@ -23,6 +23,8 @@ namespace {
 constexpr int kSubpixels = 64;
 // What the Chinese strokes gain, in ems, to stand beside the bold Latin ones.
 constexpr float kChineseExtraWeight = 0.032f;
+// A hole that an outline would leave narrower than this, in ems, looks like a flaw in it.
+constexpr float kNarrowestHole = 0.1f;
 
 // Owns a library's handle, and gives it back with `kRelease`.
 template <auto kRelease>
@@ -37,6 +39,36 @@ void Check(FT_Error error, std::string_view action) {
 }
 
 FT_Pos ToSubpixels(float pixels) { return std::lround(pixels * kSubpixels); }
+
+// Removes the holes, such as those of an 8, that are narrower than `width`. A stroke that is wider
+// than a hole would turn it inside out and leave it open.
+void CloseHoles(FT_Outline& outline, FT_Pos width) {
+  const FT_Orientation solid = FT_Outline_Get_Orientation(&outline);
+  FT_Outline kept = outline;
+  kept.n_points = kept.n_contours = 0;
+  for (int i = 0, first = 0; i < outline.n_contours; ++i) {
+    FT_Outline contour = outline;
+    auto last = outline.contours[i];
+    last -= first;
+    contour.n_contours = 1;
+    contour.contours = &last;
+    contour.n_points = last + 1;
+    contour.points += first;
+    contour.tags += first;
+    first += contour.n_points;
+
+    FT_BBox box;
+    FT_Outline_Get_CBox(&contour, &box);
+    const bool is_narrow = std::min(box.xMax - box.xMin, box.yMax - box.yMin) < width;
+    if (is_narrow && FT_Outline_Get_Orientation(&contour) != solid) continue;
+    for (int point = 0; point < contour.n_points; ++point, ++kept.n_points) {
+      kept.points[kept.n_points] = contour.points[point];
+      kept.tags[kept.n_points] = contour.tags[point];
+    }
+    kept.contours[kept.n_contours++] = kept.n_points - 1;
+  }
+  outline = kept;
+}
 
 // One font file. FreeType draws its glyphs; HarfBuzz measures them, as it alone reads the kerning.
 class Typeface {
@@ -102,6 +134,9 @@ GlyphPicture Typeface::Rasterise(uint32_t index, int em_pixels, float outline_pi
   if (const FT_Pos weight = ToSubpixels(extra_weight_ * em_pixels); weight > 0) {
     FT_Outline_Embolden(&face_->glyph->outline, weight);
     FT_Outline_Translate(&face_->glyph->outline, -weight / 2, -weight / 2);
+  }
+  if (outline_pixels > 0) {
+    CloseHoles(face_->glyph->outline, ToSubpixels(2 * outline_pixels + kNarrowestHole * em_pixels));
   }
 
   // Each step replaces the glyph, so it gets its owner after the last.

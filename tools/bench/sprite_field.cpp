@@ -1,0 +1,46 @@
+#include "bench/sprite_field.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/draw_list.h"
+
+namespace glamlet {
+namespace {
+
+constexpr PixelSize kSpritePictureSize{512, 512};
+constexpr Vec2 kRadiansBetweenSprites{1.7f, 2.3f};
+constexpr Vec2 kRadiansPerFrame{0.021f, 0.013f};
+
+// `color_at` is given fractions of the width and the height.
+Bitmap Paint(PixelSize size, Color (*color_at)(Vec2)) {
+  Bitmap picture(size, Bitmap::kRgba);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const uint32_t color = PackColor(color_at(Vec2(x, y) / Vec2(size)));
+      std::memcpy(picture.pixel(x, y), &color, sizeof color);
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+Bitmap SpriteField::BackdropPicture() {
+  return Paint(kScreenSize, [](Vec2 at) { return Color{at.x, 0.3f, at.y}; });
+}
+
+Bitmap SpriteField::SpritePicture() {
+  return Paint(kSpritePictureSize, [](Vec2 at) {
+    return Color{1, at.y, at.x, 1 - glm::distance(at, Vec2(0.5f))};
+  });
+}
+
+Vec2 SpriteField::Position(int sprite, int frame) {
+  const Vec2 phase = kRadiansBetweenSprites * Vec2(sprite) + kRadiansPerFrame * Vec2(frame);
+  return Vec2(std::sin(phase.x), std::cos(phase.y)) * (Vec2(kScreenSize) - kSpritePixels) / 2.f;
+}
+
+}  // namespace glamlet

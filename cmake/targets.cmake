@@ -5,6 +5,18 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 add_link_options(-fuse-ld=mold)
 
+# Players build the game themselves, so compile time counts. A frame's time is spent in the engine,
+# which alone is worth -O2.
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release)
+endif()
+set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
+if(GLAMLET_SANITIZERS)
+  add_compile_options(-fsanitize=${GLAMLET_SANITIZERS} -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${GLAMLET_SANITIZERS})
+endif()
+
 # Gives `target` every source file under the given folders of the current directory.
 function(glamlet_sources target)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)

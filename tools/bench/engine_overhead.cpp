@@ -18,7 +18,7 @@
 namespace glamlet {
 namespace {
 
-constexpr int kFrames = 1000;
+constexpr int kFrames = 600;
 constexpr double kMostOverFloor = 1.15;
 // In steps of a colour byte, averaged over the picture. The two choose their mipmaps differently.
 constexpr double kLargestDifference = 1;

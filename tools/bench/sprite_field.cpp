@@ -15,12 +15,12 @@ constexpr Vec2 kRadiansBetweenSprites{1.7f, 2.3f};
 constexpr Vec2 kRadiansPerFrame{0.021f, 0.013f};
 
 // `color_at` is given fractions of the width and the height.
-Bitmap Paint(PixelSize size, Color (*color_at)(Vec2)) {
-  Bitmap picture(size, Bitmap::kRgba);
+Bitmap Paint(PixelSize size, Bitmap::Format format, Color (*color_at)(Vec2)) {
+  Bitmap picture(size, format);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       const uint32_t color = PackColor(color_at(Vec2(x, y) / Vec2(size)));
-      std::memcpy(picture.pixel(x, y), &color, sizeof color);
+      std::memcpy(picture.pixel(x, y), &color, format);
     }
   }
   return picture;
@@ -29,11 +29,11 @@ Bitmap Paint(PixelSize size, Color (*color_at)(Vec2)) {
 }  // namespace
 
 Bitmap SpriteField::BackdropPicture() {
-  return Paint(kScreenSize, [](Vec2 at) { return Color{at.x, 0.3f, at.y}; });
+  return Paint(kScreenSize, Bitmap::kRgb, [](Vec2 at) { return Color{at.x, 0.3f, at.y}; });
 }
 
 Bitmap SpriteField::SpritePicture() {
-  return Paint(kSpritePictureSize, [](Vec2 at) {
+  return Paint(kSpritePictureSize, Bitmap::kRgba, [](Vec2 at) {
     return Color{1, at.y, at.x, 1 - glm::distance(at, Vec2(0.5f))};
   });
 }

@@ -47,4 +47,12 @@ std::span<Vertex> DrawList::AddMesh(const Brush& brush, size_t vertex_count,
   return std::span(vertices_).subspan(first_vertex);
 }
 
+bool DrawList::IsOpaque(const Batch& batch) const {
+  const Brush& brush = batch.brush;
+  if (!brush.texture || !brush.texture->opaque() || brush.material) return false;
+  return std::ranges::all_of(
+      std::span(indices_).subspan(batch.first_index, batch.index_count),
+      [this](uint32_t index) { return vertices_[index].color >> 24 == 0xff; });
+}
+
 }  // namespace glamlet

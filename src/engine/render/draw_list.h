@@ -54,6 +54,9 @@ class DrawList {
   std::span<Vertex> AddMesh(const Brush& brush, size_t vertex_count,
                             std::span<const uint16_t> triangles);
 
+  // True when nothing can show through the batch's triangles.
+  bool IsOpaque(const Batch& batch) const;
+
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
   const std::vector<Batch>& batches() const { return batches_; }

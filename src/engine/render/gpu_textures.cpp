@@ -121,7 +121,10 @@ void GpuTextures::DecodeAndUpload(const std::vector<Texture*>& pictures) {
   ForEachInParallel(pictures.size(), [&](size_t i) { results[i] = Decode(*pictures[i]); });
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Decoded decoded = std::move(results[i]);
-    if (!decoded.failure.empty()) Faults::Report(decoded.failure);
+    if (!decoded.failure.empty()) {
+      Faults::Report(decoded.failure);
+      pictures[i]->opaque_ = false;
+    }
     Upload(*pictures[i], decoded.pixels);
   }
 }

@@ -74,12 +74,14 @@ void Renderer::Submit() {
   SendGeometry();
   Clear(kBlack);
   glViewport(viewport_.min.x, viewport_.min.y, viewport_.size.x, viewport_.size.y);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
 
   const Brush* last = nullptr;
-  for (const auto& [brush, first_index, index_count] : list_.batches()) {
+  for (const DrawList::Batch& batch : list_.batches()) {
+    const auto& [brush, first_index, index_count] = batch;
+    // Without blending, a backdrop lets the driver skip all that lies under it.
+    list_.IsOpaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     if (!last || last->material != brush.material) shaders_.Use(brush.material, canvas_);
     if (!last || last->texture != brush.texture) textures_.Bind(brush.texture);
     if (!last || last->clip != brush.clip) ClipTo(brush.clip);

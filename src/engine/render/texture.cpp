@@ -14,10 +14,13 @@ const uint8_t* AsBytes(const std::string& text) {
 }  // namespace
 
 TexturePtr Texture::FromWebp(std::string webp) {
-  auto texture = std::make_shared<Texture>();
-  if (!WebPGetInfo(AsBytes(webp), webp.size(), &texture->size_.x, &texture->size_.y)) {
+  WebPBitstreamFeatures features;
+  if (WebPGetFeatures(AsBytes(webp), webp.size(), &features) != VP8_STATUS_OK) {
     throw Error("Not a WebP picture");
   }
+  auto texture = std::make_shared<Texture>();
+  texture->size_ = {features.width, features.height};
+  texture->opaque_ = !features.has_alpha;
   texture->webp_ = std::move(webp);
   return texture;
 }
@@ -25,6 +28,7 @@ TexturePtr Texture::FromWebp(std::string webp) {
 TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   auto texture = std::make_shared<Texture>();
   texture->size_ = bitmap.size;
+  texture->opaque_ = bitmap.format == Bitmap::kRgb;
   texture->bitmap_ = std::move(bitmap);
   return texture;
 }

@@ -17,6 +17,8 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
 
   PixelSize size() const { return size_; }
+  // True when it has no alpha channel.
+  bool opaque() const { return opaque_; }
   // A copy of the pixels, decoded if need be. Any thread may ask.
   Bitmap Pixels() const;
   // The pixels of a texture made from a bitmap, to be changed before it is next drawn.
@@ -27,6 +29,7 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   friend class GpuTextures;
 
   PixelSize size_{0, 0};
+  bool opaque_ = false;
   std::string webp_;
   Bitmap bitmap_;
   unsigned gpu_name_ = 0;

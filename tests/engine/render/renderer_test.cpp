@@ -95,8 +95,10 @@ TEST_F(RendererTest, TintsFadesAndAddsLight) {
     {"name": "red", "size": [100, 100], "image": {"color": "#ff000080"}}]})");
   Build(R"({"name": "light", "at": [0, -400], "size": [100, 100],
             "image": {"color": "#00ff0080", "additive": true}})");
+  Show(Plain("#f00"), {300, 0})->SetAlpha(0.5f);
 
   const Bitmap shot = CaptureScreen();
+  EXPECT_THAT(ColorAt(shot, {300, 0}), IsColor("#800040"));
   EXPECT_THAT(ColorAt(shot, {0, 50}), IsColor("#ff8000"));
   EXPECT_THAT(ColorAt(shot, {0, -50}), IsColor("#804040"));
   EXPECT_THAT(ColorAt(shot, {0, 400}), IsColor("#400060"));

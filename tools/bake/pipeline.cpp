@@ -5,6 +5,8 @@
 #include "bake/core/bake.h"
 #include "bake/pictures/pictures.h"
 #include "bake/settings/settings.h"
+#include "bake/tables/tables.h"
+#include "bake/templates/templates.h"
 #include "bake/texts/texts.h"
 
 namespace glamlet {
@@ -18,6 +20,7 @@ std::vector<BakeStage> AllStages() {
           BakeFonts,
           BakeSettings,
       },
+      {BakeTemplates, BakeTables},
   };
 }
 

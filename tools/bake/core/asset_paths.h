@@ -17,4 +17,11 @@ inline std::string SoundPath(std::string_view name) {
   return std::string("Assets/Glamstage/Sound/").append(name).append(".mp3");
 }
 
+// `id` is a body's or a garment's number.
+inline std::string SkeletonPath(std::string_view id) {
+  return std::string("Assets/Glamstage/DynamicAssets/spine/")
+      .append(id)
+      .append("/magic_SkeletonData.asset");
+}
+
 }  // namespace glamlet

@@ -1,5 +1,6 @@
 #include "bake/core/bake.h"
 
+#include "bake/core/asset_paths.h"
 #include "engine/assets/byte_stream.h"
 
 namespace glamlet {
@@ -69,6 +70,17 @@ const BakedAsset* Bake::Find(const std::string& name) const {
   const std::lock_guard lock(mutex_);
   const auto found = assets_.find(name);
   return found == assets_.end() ? nullptr : &found->second;
+}
+
+void Bake::NamePicture(std::string name, std::string path) {
+  const std::lock_guard lock(mutex_);
+  picture_paths_.emplace(std::move(name), std::move(path));
+}
+
+std::string Bake::PathOfPicture(const std::string& name) const {
+  const std::lock_guard lock(mutex_);
+  const auto found = picture_paths_.find(name);
+  return found == picture_paths_.end() ? PicturePath(name) : found->second;
 }
 
 void Bake::Declare(NameKind kind, std::string name) {

@@ -51,6 +51,10 @@ class Bake {
   // Null when no step has added it so far.
   const BakedAsset* Find(const std::string& name) const;
 
+  // A picture's short name is its place below content/art; its asset path may be another.
+  void NamePicture(std::string name, std::string path);
+  std::string PathOfPicture(const std::string& name) const;
+
   void Declare(NameKind kind, std::string name);
   bool IsDeclared(NameKind kind, const std::string& name) const;
 
@@ -69,6 +73,7 @@ class Bake {
   mutable std::mutex mutex_;
   std::map<std::string, BakedAsset> assets_;
   std::map<std::string, Place> sources_;
+  std::map<std::string, std::string> picture_paths_;
   std::set<std::pair<NameKind, std::string>> names_;
   std::set<std::pair<Place, std::string>> refusals_;
   JobPool jobs_;  // Last, so that the jobs end before what they use.

@@ -5,23 +5,20 @@
 
 #include <unistd.h>
 
-#include "bake/core/place.h"
+#include "engine/core/error.h"
+#include "engine/storage/files.h"
 
 namespace glamlet {
 
 namespace fs = std::filesystem;
 
 std::string ReadSource(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::error_code failure;
-  const auto size = fs::file_size(file, failure);
-  std::string bytes(failure ? 0 : size, '\0');
-  if (failure || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    throw Error("cannot read {}", file.string());
-  }
-  return bytes;
+  std::optional<std::string> bytes = Files::Read(file);
+  if (!bytes) throw Error("there is no file {}", file.string());
+  return std::move(*bytes);
 }
 
+// Unlike a save, this needs no syncing, and several writers may be at the same file at once.
 void WriteWhole(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
   const fs::path unfinished = fmt::format("{}.{}.tmp", file.string(), gettid());

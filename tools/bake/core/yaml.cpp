@@ -37,20 +37,27 @@ Json TypedScalar(const YAML::Node& node) {
   return text;
 }
 
-Yaml Convert(const YAML::Node& node, const Place& place, int depth) {
+// The library reads "button:" and "button: ~" alike, so the text has to tell them apart.
+bool IsLeftOut(const YAML::Node& node, std::string_view text) {
+  const auto at = static_cast<size_t>(node.Mark().pos);
+  return node.IsNull() && (at >= text.size() || text[at] != '~');
+}
+
+Yaml Convert(const YAML::Node& node, std::string_view text, const Place& place, int depth) {
   if (depth > kDeepestNesting) throw ContentError(place, "this value contains itself");
   Yaml value{.place = place};
   if (node.IsScalar()) value.scalar = TypedScalar(node);
   if (node.IsSequence()) {
     value.type = Yaml::Type::kList;
     for (const YAML::Node& item : node) {
-      value.items.push_back(Convert(item, PlaceOf(place.file, item.Mark()), depth + 1));
+      value.items.push_back(Convert(item, text, PlaceOf(place.file, item.Mark()), depth + 1));
     }
   }
+  if (IsLeftOut(node, text)) value.type = Yaml::Type::kMap;
   if (node.IsMap()) {
     value.type = Yaml::Type::kMap;
     for (const auto& pair : node) {
-      Yaml entry = Convert(pair.second, PlaceOf(place.file, pair.first.Mark()), depth + 1);
+      Yaml entry = Convert(pair.second, text, PlaceOf(place.file, pair.first.Mark()), depth + 1);
       entry.key = pair.first.Scalar();
       if (value.Find(entry.key)) throw ContentError(entry.place, "'{}' is set twice", entry.key);
       value.items.push_back(std::move(entry));
@@ -62,9 +69,8 @@ Yaml Convert(const YAML::Node& node, const Place& place, int depth) {
 }  // namespace
 
 Yaml Yaml::Load(const std::filesystem::path& file) try {
-  Yaml root = Convert(YAML::Load(ReadSource(file)), {file, 1, 1}, 0);
-  if (root.is_null()) root.type = Type::kMap;
-  return root;
+  const std::string text = ReadSource(file);
+  return Convert(YAML::Load(text), text, {file, 1, 1}, 0);
 } catch (const YAML::Exception& error) {
   throw ContentError(PlaceOf(file, error.mark), "{}", error.msg);
 }

@@ -19,7 +19,7 @@ namespace glamlet {
 struct Yaml {
   enum class Type { kScalar, kList, kMap };
 
-  // Throws ContentError. An empty file is an empty map.
+  // Throws ContentError. An empty file, or a key with nothing after it, is an empty map.
   static Yaml Load(const std::filesystem::path& file);
 
   bool is_map() const { return type == Type::kMap; }
@@ -57,9 +57,9 @@ struct Yaml {
   }
 
   Type type = Type::kScalar;
-  Place place;      // Of an entry in a map, where its key is.
-  std::string key;  // Of an entry in a map.
-  Json scalar;      // Null, true, false and numbers have their type unless they were quoted.
+  Place place;              // Of an entry in a map, where its key is.
+  std::string key;          // Of an entry in a map.
+  Json scalar;              // ~, true, false and numbers have their type unless they were quoted.
   std::vector<Yaml> items;  // A list's items or a map's entries, in the order written.
 };
 

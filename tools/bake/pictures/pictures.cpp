@@ -21,6 +21,7 @@ constexpr char kOptionsFile[] = "pictures.yaml";
 constexpr int kLargestSide = 4096;
 
 struct Recipe {
+  std::string name;
   std::string asset;
   fs::path drawing;
   std::string style_sheet;
@@ -58,8 +59,8 @@ Recipe ReadRecipe(const Bake& bake, const fs::path& stem, const Yaml& options) {
       {"from", "palette", "slice", "crop", "size", "round", "opaque", "density", "asset"});
   Recipe recipe;
   recipe.opaque = options.Get("opaque", false);
-  const fs::path name = stem.lexically_relative(bake.content() / "art");
-  recipe.asset = options.Get("asset", PicturePath(name.string(), recipe.opaque));
+  recipe.name = stem.lexically_relative(bake.content() / "art");
+  recipe.asset = options.Get("asset", PicturePath(recipe.name, recipe.opaque));
   const std::string from = options.Get("from", stem.filename().string() + ".svg");
   recipe.drawing = (stem.parent_path() / from).lexically_normal();
   if (const Yaml* palette = options.Find("palette")) recipe.style_sheet = StyleSheet(*palette);
@@ -107,6 +108,7 @@ BakedAsset Render(const Recipe& recipe, const std::string& text) {
 void AddPicture(Bake& bake, const fs::path& stem, const Yaml& options) {
   bake.Try(options.place, [&] {
     const Recipe recipe = ReadRecipe(bake, stem, options);
+    bake.NamePicture(recipe.name, recipe.asset);
     const std::string text = ReadSource(recipe.drawing);
     CacheKey key({"bake/pictures", "bake/drawing"});
     key.Add(recipe.asset).Add(options.ToJson().dump()).Add(text);

@@ -1,0 +1,82 @@
+#include "bake/tables/tables.h"
+
+#include <gmock/gmock.h>
+
+#include "bake/core/asset_paths.h"
+#include "bake/core/bake.h"
+#include "bake_test.h"
+#include "foundation/tables/sheets.h"
+
+namespace glamlet {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+#define HEADING(type, name, ...) "," #name
+#define SHEET(sheet, field) {#sheet, &GLAMLET_COLUMNS_##sheet(HEADING)[1]},
+const std::map<std::string, std::string> kHeadings{GLAMLET_SHEETS(SHEET)};
+
+// The rows that the cases refer to.
+const std::map<std::string, std::string> kSoundRows{
+    {"Slot", "1,Body,1,0,1\n2,Hair,0,21,2\n"},
+    {"Color", "5,FFE8D9,TRUE\n"},
+    {"DressUp", "21,0,2,0,10,0,1,hair/bob:lilac,0,0,0\n"},
+    {"Chat", "1,1_70_20_0\n2,0_70_20_1.5_-3_1_10\n"},
+    {"MoveAnime", "999,0,idle,true,1_2,50\n"},
+    {"People", "1,70,999,1_5&2_21,8\n"},
+    {"ClashEquip", "hat,null,hat#hat\n"}};
+
+void AddWhatTablesReferTo(Bake& bake) {
+  bake.Declare(NameKind::kTerm, "70");
+  bake.Declare(NameKind::kTerm, "71");
+  bake.Declare(NameKind::kAnimation, "idle");
+  bake.Declare(NameKind::kSkeletonSlot, "hat");
+  bake.Add({}, {SoundPath("70"), AssetKind::kAudioClip});
+  bake.Add({}, {SkeletonPath("8"), AssetKind::kSkeletonData});
+}
+
+class BakeTablesTest : public BakeTest {
+ protected:
+  // Bakes the sound rows, with `row` as the first row of `sheet`.
+  std::vector<std::string> RefusalsWith(const std::string& sheet, const std::string& row) const {
+    for (const auto& [name, headings] : kHeadings) {
+      Write("tables/" + name + ".csv", headings + "\n" + (name == sheet ? row + "\n" : "") +
+                                           (kSoundRows.contains(name) ? kSoundRows.at(name) : ""));
+    }
+    return Run({{AddWhatTablesReferTo}, {BakeTables}}).refusals;
+  }
+};
+
+TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
+  ASSERT_THAT(RefusalsWith("", ""), IsEmpty());
+
+  const struct {
+    std::string sheet, row, refusal;
+  } cases[] = {
+      {"Color", "5,000000,true", "3:1 (id): the id 5 is also in row 2"},
+      {"Color", "05,000000,true", "2:1 (id): write 05 as 5"},
+      {"Color", "6,pink,true", "2:2 (Color): expected a colour"},
+      {"Color", "6,000000,yes", "2:3 (IsRandomColor): expected true or false"},
+      {"Slot", "3,Face,x,0,3", "2:3 (FullBody): expected a whole number"},
+      {"Slot", "3,Face,0,0,3_9", "2:5 (UndressType): Slot has no row '9'"},
+      {"MoveAnime", "5,0,idle,true,,101", "2:6 (ShowChance): expected 0 to 100, found 101"},
+      {"People", "2,72,999,1_5,8", "2:2 (Name): there is no term '72'"},
+      {"People", "2,0,999,1_21,8", "2:4 (InitialDressUp): Color has no row '21'"},
+      {"People", "2,0,999,3_21,8", "2:4 (InitialDressUp): the item 21 is not worn in slot 3"},
+      {"Chat", "3,0_70_20_0", "2:2 (Language): expected 6 values joined by '_'"},
+      {"Chat", "3,1_71_20_0", "2:2 (Language): there is no asset '" + SoundPath("71")},
+      {"RandomFans", "1,10,5", "2:3 (Values): expected 2 values joined by '_', found '5'"},
+      {"Avatar", "4,,1", "2:1 (id): there is no asset '" + PicturePath("headicon/head4")},
+      {"Constant", "4,player,3", "2:3 (Param1): People has no row '3'"},
+      {"Ranking", "1,50,10,5,5", "2:5 (MaxTrophy): MaxTrophy must be above MinTrophy"},
+  };
+  for (const auto& [sheet, row, refusal] : cases) {
+    EXPECT_THAT(RefusalsWith(sheet, row),
+                Contains(StartsWith("tables/" + sheet + ".csv:" + refusal)));
+  }
+}
+
+}  // namespace
+}  // namespace glamlet

@@ -1,0 +1,128 @@
+#include "engine/assets/asset_bundle.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/byte_stream.h"
+#include "engine/assets/plain_assets.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "support/temp_folder.h"
+
+namespace glamlet {
+namespace {
+
+using namespace std::string_view_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr auto kOnePixelWebp =
+    "RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0\x2f\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0"sv;
+
+class AssetBundleTest : public testing::Test {
+ protected:
+  static std::string Pack(std::initializer_list<BundleFile::Content> contents) {
+    return BundleFile::Pack(contents);
+  }
+
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder_ / name) << bytes;
+    return folder_ / name;
+  }
+
+  AssetBundlePtr OpenPictures() const {
+    ByteWriter picture;
+    picture.Write(PictureHeader{{30, 40}});
+    picture.Append(kOnePixelWebp);
+    return AssetBundle::Open(
+        Write("pictures.ab", Pack({{"dot.png", AssetKind::kPicture, picture.bytes()}})));
+  }
+
+  const TempFolder folder_;
+};
+
+TEST_F(AssetBundleTest, LoadsByNameAndTypeFromAnOffset) {
+  const std::string long_name(300, 'n');
+  const auto file = Write("a.ab", "12345678" + Pack({{long_name, AssetKind::kBytes, "x\0y"sv},
+                                                     {"data", AssetKind::kData, "[1]"}}));
+  const AssetBundlePtr bundle = AssetBundle::Open(file, 8);
+  const auto bytes = bundle->Load<BytesAsset>(long_name);
+  EXPECT_EQ(bytes->path(), long_name);
+  EXPECT_EQ(bundle->Load<DataAsset>(long_name), nullptr);
+  EXPECT_EQ(bundle->LoadAsset("other"), nullptr);
+  EXPECT_EQ(bundle->LoadAllAssets().at(1), bytes);
+
+  bundle->Unload();
+  EXPECT_EQ(bytes->bytes, "x\0y"sv);
+  EXPECT_THROW(bundle->LoadAsset("data"), Error);
+  EXPECT_THROW(AssetBundle::Open(file), Error);
+}
+
+TEST_F(AssetBundleTest, AnyCutOrChangedByteGivesAnErrorThatNamesTheFile) {
+  const std::string sound = Pack({{"a", AssetKind::kBytes, "one"}, {"b", AssetKind::kData, "2"}});
+  const auto expect_refused = [&](const std::string& bytes) {
+    const auto file = Write("broken.ab", bytes);
+    EXPECT_THAT([&] { AssetBundle::Open(file)->LoadAllAssets(); },
+                ThrowsMessage<Error>(HasSubstr(file.string())));
+  };
+  for (size_t at = 0; at < sound.size(); ++at) {
+    SCOPED_TRACE(at);
+    expect_refused(sound.substr(0, at));
+    std::string changed = sound;
+    changed[at] ^= 0x40;
+    expect_refused(changed);
+  }
+  expect_refused(Pack({{"b", AssetKind::kData, "not JSON"}}));
+}
+
+TEST_F(AssetBundleTest, APictureIsOneTextureForAsLongAsItIsHeld) {
+  const AssetBundlePtr pictures = OpenPictures();
+  auto texture = std::dynamic_pointer_cast<Texture>(pictures->LoadAsset("dot.png"));
+  ASSERT_TRUE(texture);
+  SpritePtr sprite = pictures->Load<Sprite>("dot.png");
+  EXPECT_EQ(sprite->texture, texture);
+  EXPECT_EQ(sprite->size, Vec2(30, 40));
+
+  const std::weak_ptr<Texture> watched = texture->weak_from_this();
+  texture.reset();
+  sprite.reset();
+  EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(AssetBundleTest, TemplatesShareASpriteFromAnotherOpenBundle) {
+  constexpr auto kPanel = R"({"name": "Panel", "image": {"sprite": "dot.png"}})";
+  const AssetBundlePtr templates = AssetBundle::Open(Write(
+      "t.ab", Pack({{"a", AssetKind::kTemplate, kPanel}, {"b", AssetKind::kTemplate, kPanel}})));
+  EXPECT_THAT([&] { templates->LoadAsset("a"); }, ThrowsMessage<Error>(HasSubstr("dot.png")));
+
+  const AssetBundlePtr pictures = OpenPictures();
+  Object parent("");
+  for (const char* name : {"a", "b"}) {
+    const Ref<Object> panel = templates->Load<Template>(name)->Instantiate(parent);
+    EXPECT_EQ(panel->Get<Image>()->sprite(), pictures->Load<Sprite>("dot.png"));
+  }
+}
+
+TEST_F(AssetBundleTest, OpensAndLoadsInTheBackground) {
+  BundleRequest opening =
+      AssetBundle::OpenAsync(Write("a.ab", Pack({{"a", AssetKind::kBytes, "x"}})));
+  const AssetBundlePtr bundle = opening.Result();
+  EXPECT_TRUE(opening.done());
+  EXPECT_EQ(opening.Result(), bundle);
+
+  AssetRequest loading = bundle->LoadAssetAsync("a");
+  AssetRequest missing = bundle->LoadAssetAsync("b");
+  BundleRequest failing = AssetBundle::OpenAsync(folder_ / "none.ab");
+  const auto meanwhile = bundle->LoadAsset("a");
+  Background::WaitForAll();
+  EXPECT_TRUE(loading.done());
+  EXPECT_EQ(loading.Result(), meanwhile);
+  EXPECT_EQ(missing.Result(), nullptr);
+  EXPECT_THAT([&] { failing.Result(); }, ThrowsMessage<Error>(HasSubstr("none.ab")));
+}
+
+}  // namespace
+}  // namespace glamlet

@@ -1,0 +1,54 @@
+#include "bake/rules/rules.h"
+
+#include "bake/core/bake.h"
+#include "bake/tables/shapes.h"
+#include "foundation/tables/constants.h"
+
+namespace glamlet {
+namespace {
+
+void ConstantsHaveTheirShapes(Bake& bake, const Sheets& sheets) {
+  using namespace shapes;
+#define CONSTANT(name, id, shape) {#id, shape},
+  const std::map<std::string, Shape> declared{GLAMLET_CONSTANTS(CONSTANT)};
+#undef CONSTANT
+  for (const SheetRow& row : sheets.at("Constant").rows()) {
+    const CsvCell& value = row["Param1"];
+    const auto shape = declared.find(row.id());
+    if (shape == declared.end()) {
+      bake.Refuse(row["id"].place, "the game reads no constant with this id");
+    } else {
+      shape->second(value.text, {bake, sheets, value.place});
+    }
+  }
+}
+
+// The game passes one number around as both.
+void SuitsShareTheirPersonsId(Bake& bake, const Sheets& sheets) {
+  for (const SheetRow& suit : sheets.at("CollectionPeople").rows()) {
+    const CsvCell& person = suit["PeopleID"];
+    if (person.text != suit.id()) bake.Refuse(person.place, "a suit's PeopleID must be its id");
+  }
+}
+
+void LeaguesHaveARangeOfTrophies(Bake& bake, const Sheets& sheets) {
+  for (const SheetRow& league : sheets.at("Ranking").rows()) {
+    if (league.Int("MaxTrophy") > league.Int("MinTrophy")) continue;
+    bake.Refuse(league["MaxTrophy"].place, "MaxTrophy must be above MinTrophy");
+  }
+}
+
+// A new rule goes here. The rules of one mode may have a file of their own in this folder.
+constexpr void (*kRules[])(Bake&, const Sheets&) = {
+    ConstantsHaveTheirShapes,
+    SuitsShareTheirPersonsId,
+    LeaguesHaveARangeOfTrophies,
+};
+
+}  // namespace
+
+void CheckRules(Bake& bake, const Sheets& sheets) {
+  for (const auto rule : kRules) bake.Try(bake.content() / "tables", [&] { rule(bake, sheets); });
+}
+
+}  // namespace glamlet

@@ -6,12 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/built_in.h"
+#include "engine/assets/plain_assets.h"
 #include "engine/core/error.h"
 #include "engine/core/faults.h"
 
 namespace glamlet {
 namespace {
 
+constexpr char kShippedCatalogue[] = "Localisation";
 constexpr std::string_view kFirstLanguageCode = "en";
 
 struct Catalogue {
@@ -48,7 +51,8 @@ Catalogue Parse(const Json& json) {
 }
 
 Catalogue& TheCatalogue() {
-  if (!loaded_catalogue) loaded_catalogue = {.names = {"English"}, .codes = {"en"}};
+  if (!loaded_catalogue)
+    loaded_catalogue = Parse(BuiltIn::Require<DataAsset>(kShippedCatalogue)->json());
   return *loaded_catalogue;
 }
 

@@ -1,4 +1,5 @@
-// The game's texts, by term, in the language that the player has chosen.
+// The game's texts, by term, in the language that the player has chosen. They come from the
+// built-in resources on first use, unless others have been loaded.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "engine/storage/save_file.h"
 
 #include <nlohmann/json.hpp>
-#include <zlib.h>
 
+#include "engine/assets/byte_stream.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
@@ -25,8 +25,7 @@ fs::path BackupOf(const fs::path& path) { return path.string() + ".bak"; }
 
 // The file is this line, followed by the values as JSON.
 std::string HeaderFor(std::string_view body) {
-  const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
-  return fmt::format("save 1 crc32 {:08x}\n", checksum);
+  return fmt::format("save 1 crc32 {:08x}\n", Crc32(body));
 }
 
 std::string Encode(const Json& values) {

@@ -1,0 +1,64 @@
+#include "foundation/resources/loader.h"
+
+#include "engine/assets/shipped_files.h"
+#include "engine/core/faults.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/routines.h"
+#include "foundation/resources/resource_manager.h"
+
+namespace glamlet {
+namespace {
+
+using ResourceFramework::IResourcePtr;
+using ResourceFramework::ResourceManager;
+
+// What every content bundle's file has in front of the bundle.
+constexpr uint64_t kLeadingBytes = 8;
+
+Routine AwaitSprite(std::string path, std::function<void(SpritePtr)> action) {
+  const IResourcePtr resource = co_await ResourceManager::instance().LoadWithAwaiter(path);
+  action(resource->GetAsset<Sprite>());
+}
+
+}  // namespace
+
+Ref<Object> Loader::Instantiate(const std::string& assetName, Object& parent) {
+  const TemplatePtr model = LoadAsset<Template>(assetName);
+  return model ? model->Instantiate(parent) : nullptr;
+}
+
+void Loader::LoadAwaiterAsset(const std::string& assetName, const Owner* owner,
+                              std::function<void(SpritePtr)> action) {
+  if (CanLoad(assetName)) Routines::Start(*owner, AwaitSprite(assetName, std::move(action)));
+}
+
+void Loader::OnInit() {
+  initChannel = true;
+  ResourceManager::instance().Initialize(Platform, &GetFileUrl, editor_mode_, kLeadingBytes);
+}
+
+std::string Loader::GetFileUrl(const std::string& assetUrl) {
+  return fmt::format("{}/AssetBundle/{}/{}", ShippedFiles::Folder().string(), Platform, assetUrl);
+}
+
+std::shared_ptr<Asset> Loader::LoadFor(std::string path, const std::type_info& type) {
+  if (type == typeid(Template)) path += Template::kExtension;
+  if (!CanLoad(path)) return nullptr;
+  ResourceManager& store = ResourceManager::instance();
+  const IResourcePtr resource = store.Load(path, /*async=*/false);
+  // It waits in the unload queue, asset and all, until the next load of this path revives it.
+  if (!editor_mode_) store.Unload(path);
+  return resource->GetAssetFor(type);
+}
+
+bool Loader::CanLoad(const std::string& path) {
+  if (!initChannel) OnInit();
+  return editor_mode_ || ResourceManager::instance().ResourceBunldeDic.contains(path);
+}
+
+void Loader::ReportMissing(const std::string& path, const std::type_info& type) {
+  if (!editor_mode_)
+    Faults::Report(fmt::format("The bundles have no {} '{}'", TypeName(type), path));
+}
+
+}  // namespace glamlet

@@ -97,6 +97,12 @@ Shape Row(std::string sheet) {
   };
 }
 
+Shape RowIfAny(std::string sheet) {
+  return [=](const std::string& text, const CellCheck& check) {
+    (check.sheets.at(sheet).rows().empty() ? Int() : Row(sheet))(text, check);
+  };
+}
+
 Shape Term() { return Declared(NameKind::kTerm, "term"); }
 Shape Sound() { return AssetAt(SoundPath); }
 Shape Picture(std::string pattern) { return PictureAt(std::move(pattern), false); }

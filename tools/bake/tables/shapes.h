@@ -38,6 +38,7 @@ Shape HexColor();  // Without the "#".
 
 // References.
 Shape Row(std::string sheet);
+Shape RowIfAny(std::string sheet);  // Any number will do while that table is empty.
 Shape Term();
 Shape Sound();
 Shape Picture(std::string pattern);  // Its name below content/art, with {} for the value.

@@ -53,7 +53,8 @@ void Tween::Kill() const {
 }
 
 Wait Tween::operator co_await() const {
-  Wait wait = Until([tween = *this] { return !tween.playing(); });
+  const auto over = [tween = *this] { return !tween.playing(); };
+  Wait wait = Until(over);
   wait.phase = FramePhase::kAfterTweens;
   return wait;
 }

@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace glamlet {
@@ -48,6 +49,11 @@ Wait NextFrame();
 Wait EndOfFrame();
 // Does not pause at all when `condition` already holds.
 Wait Until(std::function<bool()> condition);
+// GCC 12 destroys a lambda's captures twice when the lambda is written inside a co_await. So
+// capture handles and strings by reference, or put the lambda into a variable first.
+template <class Lambda>
+requires(!std::is_trivially_destructible_v<Lambda>) Wait Until(Lambda&& condition)
+= delete;
 
 namespace routine_detail {
 

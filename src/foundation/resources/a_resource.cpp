@@ -43,7 +43,8 @@ Ref<Object> AResource::Instantiate(Object& parent, bool instantiateInWorldSpace,
 }
 
 Wait AResource::Loaded() {
-  return Until([self = shared_from_this()] { return self->done(); });
+  const auto loaded = [self = shared_from_this()] { return self->done(); };
+  return Until(loaded);
 }
 
 void AResource::UnLoad() {

@@ -32,7 +32,8 @@ class ResourceAwaiter {
 
   bool await_ready() const { return IsCompleted(); }
   void await_suspend(auto routine) const {
-    Until([state = state_] { return state->completed; }).await_suspend(routine);
+    const auto completed = [state = state_] { return state->completed; };
+    Until(completed).await_suspend(routine);
   }
   IResourcePtr await_resume() const { return GetResult(); }
 

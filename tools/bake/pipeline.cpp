@@ -4,6 +4,7 @@
 #include "bake/bundles/bundles.h"
 #include "bake/core/bake.h"
 #include "bake/pictures/pictures.h"
+#include "bake/rig/skeletons.h"
 #include "bake/settings/settings.h"
 #include "bake/tables/tables.h"
 #include "bake/templates/templates.h"
@@ -14,6 +15,7 @@ namespace glamlet {
 std::vector<BakeStage> AllStages() {
   return {
       {
+          BakeSkeletons,
           BakePictures,
           BakeSounds,
           BakeTexts,

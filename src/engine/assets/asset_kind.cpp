@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_file.h"
 
 namespace glamlet {
 namespace {
@@ -41,6 +42,8 @@ AssetPtr DecodeMaterial(std::string bytes, AssetLinks&) {
   return std::make_shared<Material>(static_cast<Shader>(ByteReader(bytes).Read<uint8_t>()));
 }
 
+AssetPtr DecodeSkeletonData(std::string bytes, AssetLinks&) { return DecodeSkeleton(bytes); }
+
 AssetPtr DecodeManifest(std::string bytes, AssetLinks&) {
   return std::make_shared<BundleManifest>(Json::parse(bytes).get<BundleManifest::Dependencies>());
 }
@@ -58,6 +61,7 @@ constexpr Decoder kDecoders[] = {
     {AssetKind::kTemplate, typeid(Template), DecodeTemplate},
     {AssetKind::kMaterial, typeid(Material), DecodeMaterial},
     {AssetKind::kAudioClip, typeid(AudioClip), FromBytes<AudioClip>},
+    {AssetKind::kSkeletonData, typeid(SkeletonData), DecodeSkeletonData},
     {AssetKind::kBundleManifest, typeid(BundleManifest), DecodeManifest},
 };
 

@@ -19,7 +19,7 @@ enum class AssetKind : uint8_t {
   kTemplate,        // Template: its description as JSON text.
   kMaterial,        // Material: one byte, its Shader.
   kAudioClip,       // AudioClip: an MP3 file.
-  kSkeletonData,    // SkeletonData.
+  kSkeletonData,    // SkeletonData: see skeleton_file.h.
   kBundleManifest,  // BundleManifest: its dependencies as JSON text.
 };
 

@@ -1,12 +1,10 @@
 #include "engine/skeleton/skeleton_file.h"
 
 #include <algorithm>
-#include <span>
+#include <functional>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/byte_stream.h"
 #include "engine/core/error.h"
-#include "engine/core/json.h"
 
 namespace glamlet {
 namespace {
@@ -15,119 +13,110 @@ void Require(bool condition, std::string_view what) {
   if (!condition) throw Error("The skeleton data has a bad {}", what);
 }
 
-template <class Items>
-Json ToBlob(const Items& items) {
-  const auto* first = reinterpret_cast<const uint8_t*>(items.data());
-  return Json::binary({first, first + std::span(items).size_bytes()});
+bool ReadFlag(ByteReader& in) { return in.Read<uint8_t>() != 0; }
+
+template <class T, class WriteItem>
+void WriteList(ByteWriter& out, const std::vector<T>& items, WriteItem write) {
+  out.Write<uint32_t>(items.size());
+  for (const T& item : items) std::invoke(write, out, item);
 }
 
-template <class Items>
-Items FromBlob(const Json& json) {
-  constexpr size_t kItemSize = sizeof(typename Items::value_type);
-  const std::vector<uint8_t>& bytes = json.get_binary();
-  Require(bytes.size() % kItemSize == 0, "array");
-  Items items;
-  items.resize(bytes.size() / kItemSize);
-  std::ranges::copy(bytes, reinterpret_cast<uint8_t*>(items.data()));
+// The list grows as it is read, so a damaged count cannot ask for more memory than there are bytes.
+template <class ReadItem>
+auto ReadList(ByteReader& in, ReadItem read) {
+  std::vector<std::invoke_result_t<ReadItem, ByteReader&>> items;
+  for (auto count = in.Read<uint32_t>(); count > 0; --count) items.push_back(std::invoke(read, in));
   return items;
 }
 
-Json Encode(const BoneData& bone) {
-  return {{"name", bone.name},
-          {"parent", bone.parent},
-          {"x", bone.pivot.x},
-          {"y", bone.pivot.y},
-          {"foreshortens", bone.foreshortens}};
+void WriteBone(ByteWriter& out, const BoneData& bone) {
+  out.WriteString(bone.name);
+  out.Write(bone.parent);
+  out.Write(bone.pivot);
+  out.Write(bone.foreshortens);
 }
 
-Json Encode(const SlotData& slot) {
-  Json json = {{"name", slot.name}, {"hidden", slot.hidden}};
-  if (slot.attachment) {
-    json["mesh"] = {{"bones", slot.attachment->bone_names},
-                    {"points", ToBlob(slot.attachment->points)},
-                    {"triangles", ToBlob(slot.attachment->triangles)}};
+BoneData ReadBone(ByteReader& in) {
+  return {in.ReadString(), in.Read<int>(), in.Read<Vec2>(), ReadFlag(in)};
+}
+
+void WriteSlot(ByteWriter& out, const SlotData& slot) {
+  out.WriteString(slot.name);
+  out.Write(slot.hidden);
+  out.Write(slot.attachment != nullptr);
+  if (!slot.attachment) return;
+  WriteList(out, slot.attachment->bone_names, &ByteWriter::WriteString);
+  WriteList(out, slot.attachment->points, &ByteWriter::Write<Attachment::Point>);
+  WriteList(out, slot.attachment->triangles, &ByteWriter::Write<uint16_t>);
+}
+
+SlotData ReadSlot(ByteReader& in, const TexturePtr& atlas) {
+  SlotData slot{.name = in.ReadString(), .hidden = ReadFlag(in)};
+  if (!ReadFlag(in)) return slot;
+  Attachment mesh{atlas, ReadList(in, &ByteReader::ReadString),
+                  ReadList(in, &ByteReader::Read<Attachment::Point>),
+                  ReadList(in, &ByteReader::Read<uint16_t>)};
+  for (const Attachment::Point& point : mesh.points) {
+    Require(std::ranges::max(point.bones) < mesh.bone_names.size(), "weight");
   }
-  return json;
+  for (const uint16_t corner : mesh.triangles) Require(corner < mesh.points.size(), "triangle");
+  slot.attachment = std::make_shared<Attachment>(std::move(mesh));
+  return slot;
 }
 
-Json Encode(const SkeletonAnimation& animation) {
-  Json timelines = Json::array();
-  for (const auto& [channel, keys] : animation.timelines) {
-    timelines.push_back(Json::array({channel, ToBlob(keys)}));
+void WriteTimeline(ByteWriter& out, const SkeletonAnimation::Timeline& timeline) {
+  out.Write(timeline.channel);
+  WriteList(out, timeline.keys, &ByteWriter::Write<SkeletonAnimation::Key>);
+}
+
+SkeletonAnimation::Timeline ReadTimeline(ByteReader& in) {
+  return {in.Read<uint32_t>(), ReadList(in, &ByteReader::Read<SkeletonAnimation::Key>)};
+}
+
+void WriteAnimation(ByteWriter& out, const SkeletonAnimation& animation) {
+  out.WriteString(animation.name);
+  out.Write(animation.duration);
+  WriteList(out, animation.timelines, WriteTimeline);
+}
+
+SkeletonAnimation ReadAnimation(ByteReader& in) {
+  return {in.ReadString(), in.Read<float>(), ReadList(in, ReadTimeline)};
+}
+
+void CheckBonesAndAnimations(const SkeletonData& data) {
+  for (int i = 0; i < std::ssize(data.bones); ++i) {
+    Require(data.bones[i].parent >= BoneData::kNoParent && data.bones[i].parent < i, "parent bone");
   }
-  return {{"name", animation.name}, {"duration", animation.duration}, {"timelines", timelines}};
-}
-
-template <class T>
-Json Encode(const std::vector<T>& items) {
-  Json list = Json::array();
-  for (const T& item : items) list.push_back(Encode(item));
-  return list;
-}
-
-BoneData DecodeBone(const Json& json, int index) {
-  BoneData bone{json.at("name"), json.at("parent"),
-                Vec2(json.at("x").get<float>(), json.at("y").get<float>()),
-                json.at("foreshortens")};
-  Require(bone.parent >= BoneData::kNoParent && bone.parent < index, "parent bone");
-  return bone;
-}
-
-AttachmentPtr DecodeMesh(const Json& json, const TexturePtr& atlas) {
-  auto mesh = std::make_shared<Attachment>();
-  mesh->texture = atlas;
-  json.at("bones").get_to(mesh->bone_names);
-  mesh->points = FromBlob<std::vector<Attachment::Point>>(json.at("points"));
-  mesh->triangles = FromBlob<std::vector<uint16_t>>(json.at("triangles"));
-  for (const Attachment::Point& point : mesh->points) {
-    Require(std::ranges::max(point.bones) < mesh->bone_names.size(), "weight");
+  const size_t channels = data.RestPose().size();
+  for (const SkeletonAnimation& animation : data.animations) {
+    Require(animation.duration > 0, "duration");
+    for (const auto& [channel, keys] : animation.timelines) {
+      Require(channel < channels && !keys.empty(), "timeline");
+    }
   }
-  for (const uint16_t corner : mesh->triangles) Require(corner < mesh->points.size(), "triangle");
-  return mesh;
-}
-
-SkeletonAnimation DecodeAnimation(const Json& json, size_t channel_count) {
-  SkeletonAnimation animation{json.at("name"), json.at("duration")};
-  Require(animation.duration > 0, "duration");
-  for (const Json& entry : json.at("timelines")) {
-    SkeletonAnimation::Timeline timeline{
-        entry.at(0), FromBlob<std::vector<SkeletonAnimation::Key>>(entry.at(1))};
-    Require(timeline.channel < channel_count && !timeline.keys.empty(), "timeline");
-    animation.timelines.push_back(std::move(timeline));
-  }
-  return animation;
 }
 
 }  // namespace
 
 std::string EncodeSkeleton(const SkeletonData& data, std::string_view atlas_webp) {
-  const Json json = {{"bones", Encode(data.bones)},
-                     {"slots", Encode(data.slots)},
-                     {"animations", Encode(data.animations)},
-                     {"mix", data.mix_seconds},
-                     {"atlas", ToBlob(atlas_webp)}};
-  std::string bytes;
-  Json::to_cbor(json, bytes);
-  return bytes;
+  ByteWriter out;
+  out.WriteString(atlas_webp);
+  out.Write(data.mix_seconds);
+  WriteList(out, data.bones, WriteBone);
+  WriteList(out, data.slots, WriteSlot);
+  WriteList(out, data.animations, WriteAnimation);
+  return out.bytes();
 }
 
 SkeletonDataPtr DecodeSkeleton(std::string_view bytes) {
-  const Json json = Json::from_cbor(bytes);
-  const TexturePtr atlas = Texture::FromWebp(FromBlob<std::string>(json.at("atlas")));
-
+  ByteReader in(bytes);
+  const TexturePtr atlas = Texture::FromWebp(in.ReadString());
   auto data = std::make_shared<SkeletonData>();
-  data->mix_seconds = json.at("mix");
-  for (const Json& bone : json.at("bones")) {
-    data->bones.push_back(DecodeBone(bone, static_cast<int>(data->bones.size())));
-  }
-  for (const Json& slot : json.at("slots")) {
-    const AttachmentPtr mesh = slot.contains("mesh") ? DecodeMesh(slot["mesh"], atlas) : nullptr;
-    data->slots.push_back({slot.at("name"), mesh, slot.at("hidden")});
-  }
-  const size_t channel_count = data->RestPose().size();
-  for (const Json& animation : json.at("animations")) {
-    data->animations.push_back(DecodeAnimation(animation, channel_count));
-  }
+  data->mix_seconds = in.Read<float>();
+  data->bones = ReadList(in, ReadBone);
+  data->slots = ReadList(in, [&](ByteReader& slot) { return ReadSlot(slot, atlas); });
+  data->animations = ReadList(in, ReadAnimation);
+  CheckBonesAndAnimations(*data);
   return data;
 }
 

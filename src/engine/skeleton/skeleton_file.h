@@ -1,5 +1,5 @@
-// The baked form of skeleton data: CBOR, with meshes and keys as raw arrays and with the one
-// picture that all its attachments are cut from.
+// The baked form of skeleton data: the one picture that all its attachments are cut from, then its
+// bones, slots and animations.
 #pragma once
 
 #include <string>

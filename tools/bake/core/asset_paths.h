@@ -13,15 +13,17 @@ inline std::string PicturePath(std::string_view name, bool opaque = false) {
   return std::string(kPictureFolder).append(name).append(opaque ? ".jpg" : ".png");
 }
 
-inline std::string SoundPath(std::string_view name) {
-  return std::string("Assets/Glamstage/Sound/").append(name).append(".mp3");
+// `name` is a body's or an item's id, or the name of a prop.
+inline std::string SkeletonFolder(std::string_view name) {
+  return std::string("Assets/Glamstage/DynamicAssets/spine/").append(name).append("/");
 }
 
-// `id` is a body's or a garment's number.
-inline std::string SkeletonPath(std::string_view id) {
-  return std::string("Assets/Glamstage/DynamicAssets/spine/")
-      .append(id)
-      .append("/magic_SkeletonData.asset");
+inline std::string SkeletonPath(std::string_view name) {
+  return SkeletonFolder(name) + "magic_SkeletonData.asset";
+}
+
+inline std::string SoundPath(std::string_view name) {
+  return std::string("Assets/Glamstage/Sound/").append(name).append(".mp3");
 }
 
 }  // namespace glamlet

@@ -68,8 +68,9 @@ Yaml Convert(const YAML::Node& node, std::string_view text, const Place& place, 
 
 }  // namespace
 
-Yaml Yaml::Load(const std::filesystem::path& file) try {
-  const std::string text = ReadSource(file);
+Yaml Yaml::Load(const std::filesystem::path& file) { return Parse(ReadSource(file), file); }
+
+Yaml Yaml::Parse(const std::string& text, const std::filesystem::path& file) try {
   return Convert(YAML::Load(text), text, {file, 1, 1}, 0);
 } catch (const YAML::Exception& error) {
   throw ContentError(PlaceOf(file, error.mark), "{}", error.msg);
@@ -108,6 +109,12 @@ const Yaml& Yaml::At(std::string_view name) const {
   const Yaml* entry = Find(name);
   if (!entry) throw ContentError(place, "'{}' is missing", name);
   return *entry;
+}
+
+float Yaml::KeyAsNumber() const {
+  float number = 0;
+  if (!ParsesWhole(key, number)) throw ContentError(place, "'{}' is not a number", key);
+  return number;
 }
 
 void Yaml::ExpectMap() const {

@@ -22,6 +22,9 @@ struct Yaml {
   // Throws ContentError. An empty file, or a key with nothing after it, is an empty map.
   static Yaml Load(const std::filesystem::path& file);
 
+  // The same for YAML that stands inside `file`.
+  static Yaml Parse(const std::string& text, const std::filesystem::path& file);
+
   bool is_map() const { return type == Type::kMap; }
   bool is_list() const { return type == Type::kList; }
   bool is_null() const { return type == Type::kScalar && scalar.is_null(); }
@@ -37,6 +40,7 @@ struct Yaml {
 
   // These throw ContentError.
   const Yaml& At(std::string_view name) const;
+  float KeyAsNumber() const;
   void ExpectMap() const;
   void ExpectKeys(std::initializer_list<std::string_view> allowed) const;
   // As any type that a template's settings can have.

@@ -8,6 +8,7 @@
 #include "bake/core/bake.h"
 #include "bake/core/files.h"
 #include "bake/core/yaml.h"
+#include "bake/drawing/measures.h"
 #include "bake/drawing/svg.h"
 #include "bake/drawing/webp.h"
 
@@ -17,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kOptionsFile[] = "pictures.yaml";
-// What every OpenGL ES 3 device of our time can hold.
-constexpr int kLargestSide = 4096;
 
 struct Recipe {
   std::string name;
@@ -45,14 +44,6 @@ std::string StyleSheet(const Yaml& palette) {
   return css;
 }
 
-Rect ReadCrop(const Yaml& crop) {
-  const auto box = crop.As<std::vector<float>>();
-  if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
-    throw ContentError(crop.place, "expected [x, y, width, height]");
-  }
-  return {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
-}
-
 // `stem` is the picture's own file without the extension, which need not exist.
 Recipe ReadRecipe(const Bake& bake, const fs::path& stem, const Yaml& options) {
   options.ExpectKeys(
@@ -70,14 +61,6 @@ Recipe ReadRecipe(const Bake& bake, const fs::path& stem, const Yaml& options) {
   recipe.round = options.Get("round", 0.f);
   recipe.density = options.Get("density", 1.f);
   return recipe;
-}
-
-PixelSize PixelsFor(Vec2 size, float density) {
-  const PixelSize pixels(std::lround(size.x * density), std::lround(size.y * density));
-  if (std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > kLargestSide) {
-    throw Error("{}x{} pixels: a side must have 1 to {}", pixels.x, pixels.y, kLargestSide);
-  }
-  return pixels;
 }
 
 // The pixels are premultiplied, so this lays them over black.

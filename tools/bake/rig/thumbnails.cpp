@@ -1,0 +1,155 @@
+#include "bake/rig/thumbnails.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "bake/core/asset_paths.h"
+#include "bake/core/bake.h"
+#include "bake/drawing/measures.h"
+#include "bake/drawing/webp.h"
+#include "bake/rig/compositing.h"
+#include "bake/rig/rig_cache_key.h"
+#include "bake/rig/wardrobe.h"
+
+namespace glamlet {
+namespace {
+
+constexpr float kCellUnits = 200;
+constexpr int kCellPixels = 300;  // Cards show a thumbnail at one and a half times its size.
+constexpr float kFilledShare = 0.94f;
+constexpr float kGatheredGap = 0.2f;  // Between a gathered pair, as a share of one's width.
+
+// The body that a piece is shown on melts away towards the top of the cell.
+constexpr char kVignette[] =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'><linearGradient id='f' x2='0' y2='1'>"
+    "<stop stop-opacity='0'/><stop offset='.16'/></linearGradient>"
+    "<rect width='1' height='1' fill='url(#f)'/></svg>";
+
+struct Framing {
+  std::vector<std::string> on;  // The body's slots that are shown.
+  std::vector<Garment> with;
+  Color skin;
+  std::optional<Rect> crop;
+  float headroom = 0;  // Units that are shown above the piece.
+  bool gather = false;
+  bool round = false;
+};
+
+// One layer, ready to be rendered.
+struct Sheet {
+  std::shared_ptr<const Svg> svg;
+  Layer layer;
+  Color tint = kWhite;
+  float shift = 0;  // Along x, before it is mirrored.
+};
+
+Bitmap Render(const Sheet& sheet, Rect area, PixelSize size) {
+  if (sheet.layer.mirrored) area = {{-area.max.x, area.min.y}, {-area.min.x, area.max.y}};
+  const Vec2 shift(sheet.shift, 0);
+  Bitmap pixels = sheet.svg->Render({area.min - shift, area.max - shift}, size, sheet.layer.id);
+  if (sheet.layer.mirrored) MirrorPixels(pixels);
+  return pixels;
+}
+
+Rect BoundsOf(const std::multimap<size_t, Sheet>& sheets) {
+  constexpr float kSketchDensity = 0.25f;
+  std::optional<Rect> all;
+  for (const auto& [slot, sheet] : sheets) {
+    const Rect& area = sheet.svg->view_box();
+    const auto ink = InkBounds(Render(sheet, area, PixelSize(area.size() * kSketchDensity)), area);
+    if (!ink) continue;
+    all = all ? Rect{glm::min(all->min, ink->min), glm::max(all->max, ink->max)} : *ink;
+  }
+  if (!all) throw Error("the drawing shows nothing");
+  return *all;
+}
+
+// By slot number, which is the drawing order. A layer that is cut in two is taken once.
+std::multimap<size_t, Sheet> SheetsOf(const Wardrobe& wardrobe, const Garment& garment) {
+  const auto svg = std::make_shared<const Svg>(garment.drawing->Paint(garment.colourway));
+  const std::set<std::string> hidden = wardrobe.SlotsHiddenBy(garment);
+  std::set<std::pair<std::string, bool>> taken;
+  std::multimap<size_t, Sheet> sheets;
+  for (size_t i = 0; i < garment.rig->slots().size(); ++i) {
+    const SlotData& slot = garment.rig->skeleton().slots[i];
+    const std::optional<Layer> layer = garment.rig->slots()[i].LayerIn(*garment.drawing);
+    if (!layer || slot.hidden || hidden.contains(slot.name)) continue;
+    if (taken.emplace(layer->id, layer->mirrored).second) sheets.emplace(i, Sheet{svg, *layer});
+  }
+  return sheets;
+}
+
+// Moves each side's layers in until they nearly touch the middle.
+void Gather(std::multimap<size_t, Sheet>& sheets) {
+  for (auto& [slot, sheet] : sheets) {
+    const Rect ink = BoundsOf({{slot, {sheet.svg, {sheet.layer.id}}}});
+    const float inner = std::clamp(0.f, ink.min.x, ink.max.x);
+    sheet.shift = std::copysign(ink.size().x * kGatheredGap / 2, inner) - inner;
+  }
+}
+
+Bitmap RenderThumbnail(const Wardrobe& wardrobe, const Garment& garment, const Framing& framing) {
+  std::multimap<size_t, Sheet> sheets = SheetsOf(wardrobe, garment);
+  if (framing.gather) Gather(sheets);
+  for (const Garment& other : framing.with) sheets.merge(SheetsOf(wardrobe, other));
+  Rect shown = framing.crop ? *framing.crop : BoundsOf(sheets);
+  shown.min.y -= framing.headroom;
+  const float side = std::max(shown.size().x, shown.size().y) / kFilledShare;
+  const Rect area = Rect::Around(shown.center(), Vec2(side));
+
+  if (!framing.on.empty()) {
+    for (auto& [slot, sheet] : SheetsOf(wardrobe, wardrobe.body())) {
+      const std::string& name = wardrobe.body().rig->skeleton().slots[slot].name;
+      if (std::ranges::count(framing.on, name) == 0) continue;
+      sheets.emplace(slot, sheet)->second.tint = framing.skin;
+    }
+  }
+  Bitmap pixels(PixelSize(kCellPixels), Bitmap::kRgba);
+  const Bitmap vignette = Svg(kVignette).Render({{0, 0}, {1, 1}}, pixels.size);
+  for (const auto& [slot, sheet] : sheets) {
+    Bitmap layer = Render(sheet, area, pixels.size);
+    if (sheet.tint != kWhite) KeepWithin(layer, vignette);
+    LayOver(pixels, layer, sheet.tint);
+  }
+  if (framing.round) RoundCorners(pixels, kCellPixels / 2.f);
+  return pixels;
+}
+
+Framing ReadFraming(const Wardrobe& wardrobe, const Yaml& yaml) {
+  yaml.ExpectKeys({"on", "with", "skin", "crop", "headroom", "gather", "round"});
+  Framing framing{.on = yaml.Get("on", std::vector<std::string>{}),
+                  .skin = wardrobe.GetSkin(yaml.Get("skin", 2)),
+                  .headroom = yaml.Get("headroom", 0.f),
+                  .gather = yaml.Get("gather", false), .round = yaml.Get("round", false)};
+  for (const int id : yaml.Get("with", std::vector<int>{})) {
+    framing.with.push_back(wardrobe.GetItem(id).garment);
+  }
+  if (const Yaml* crop = yaml.Find("crop")) framing.crop = ReadCrop(*crop);
+  return framing;
+}
+
+}  // namespace
+
+void AddThumbnails(Bake& bake, const std::shared_ptr<const Wardrobe>& wardrobe) {
+  const Yaml framings = Yaml::Load(bake.content() / "rig/thumbnails.yaml");
+  const Yaml plain{.type = Yaml::Type::kMap, .place = framings.place};
+  for (const auto& [id, item] : wardrobe->items()) {
+    const Yaml* listed = framings.Find(item.slot_name);
+    const Yaml& options = listed ? *listed : plain;
+    bake.Try(options.place, [&] {
+      const Framing framing = ReadFraming(*wardrobe, options);
+      const std::string path = PicturePath(fmt::format("thumb/{}_{}/{}", item.slot, item.slot_name, id));
+      CacheKey key = RigCacheKey(
+          path, {options.ToJson().dump(), item.garment.rig->Fingerprint(),
+                 wardrobe->Fingerprint(item.garment), wardrobe->Fingerprint(framing.skin)});
+      for (const Garment& other : framing.with) key.Add(wardrobe->Fingerprint(other));
+      bake.AddCached(item.place, key, [=, garment = item.garment] {
+        return std::vector{
+            PictureAsset(path, RenderThumbnail(*wardrobe, garment, framing), {Vec2(kCellUnits)})};
+      });
+    });
+  }
+}
+
+}  // namespace glamlet

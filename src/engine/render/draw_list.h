@@ -19,8 +19,8 @@ uint32_t PackColor(Color color, Blend blend = Blend::kNormal);
 
 struct Vertex {
   Vec2 position;
-  Vec2 uv;  // From the texture's top left corner.
-  uint32_t color;
+  Vec2 uv;         // From the texture's top left corner.
+  uint32_t color;  // Not blended across a triangle, which takes that of its last corner.
 };
 
 // What the triangles of a batch have in common.

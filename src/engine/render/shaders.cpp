@@ -12,7 +12,7 @@ layout(location = 2) in vec4 in_color;
 uniform vec4 canvas;  // Its centre, then half its size.
 out vec2 position;
 out vec2 uv;
-out vec4 tint;
+flat out vec4 tint;
 
 void main() {
   position = in_position;
@@ -24,7 +24,7 @@ void main() {
 constexpr const char* kFragmentStart = R"(
 uniform sampler2D picture;
 in vec2 uv;
-in vec4 tint;
+flat in vec4 tint;
 out vec4 color;
 
 // Leans towards the larger mipmap, so that a picture is rather shrunk than stretched and blurred.

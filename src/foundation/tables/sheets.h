@@ -68,7 +68,7 @@
 #define GLAMLET_COLUMNS_MoveAnime(COLUMN)                \
   COLUMN(int, id, Int())                                 \
   COLUMN(int, ImgID, Int())                              \
-  COLUMN(std::string, MoveAnimeID, Word())               \
+  COLUMN(std::string, MoveAnimeID, Animation())          \
   COLUMN(bool, IsLoop, Any())                            \
   COLUMN(std::string, ChatID, Or("", List(Row("Chat")))) \
   COLUMN(int, ShowChance, Percent())
@@ -79,7 +79,7 @@
   COLUMN(int, Name, Or("0", Term()))              \
   COLUMN(int, DefaultMoveAnine, Row("MoveAnime")) \
   COLUMN(std::string, InitialDressUp, Look())     \
-  COLUMN(int, Body, Int())
+  COLUMN(int, Body, Skeleton())
 
 // The places where items are worn. Dressing a slot first empties those of its UndressType.
 #define GLAMLET_COLUMNS_Slot(COLUMN)                                \
@@ -128,10 +128,10 @@
   COLUMN(std::string, Values, List(Int(), 2, 2))
 
 // Filling the skeleton slot `id` while `equipped` is filled empties the slots in `unload`.
-#define GLAMLET_COLUMNS_ClashEquip(COLUMN)                       \
-  COLUMN(std::string, id, Word())                                \
-  COLUMN(std::string, equipped, Or("null", Word()), GetEquipped) \
-  COLUMN(std::string, unload, Joined('#', Word()), GetUnload)
+#define GLAMLET_COLUMNS_ClashEquip(COLUMN)                               \
+  COLUMN(std::string, id, SkeletonSlot())                                \
+  COLUMN(std::string, equipped, Or("null", SkeletonSlot()), GetEquipped) \
+  COLUMN(std::string, unload, Joined('#', SkeletonSlot()), GetUnload)
 
 // Skin colours.
 #define GLAMLET_COLUMNS_Color(COLUMN)    \

@@ -1,12 +1,12 @@
 #include "bake/rig/wardrobe.h"
 
 #include <algorithm>
-#include <charconv>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "bake/core/bake.h"
+#include "bake/tables/tables.h"
+#include "foundation/tables/cells.h"
 
 namespace glamlet {
 namespace {
@@ -15,35 +15,11 @@ constexpr int kSkinSlot = 1;
 constexpr int kWingsSlot = 13;
 constexpr int kNothing = -1;
 
-int ToInt(const std::string& text) {
-  int number = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (failure != std::errc() || end != text.data() + text.size()) {
-    throw Error("'{}' is not a whole number", text);
-  }
-  return number;
+void ForEachRow(Bake& bake, const std::string& name,
+                const std::function<void(const SheetRow&)>& read) {
+  const Sheet sheet = ReadSheet(bake, name);
+  for (const SheetRow& row : sheet.rows()) bake.Try(row["id"].place, [&] { read(row); });
 }
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::istringstream stream(text);
-  for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
-  return parts;
-}
-
-const CsvCell& Cell(const CsvRow& row, std::string_view heading) {
-  return *std::ranges::find(row, heading, [](const CsvCell& cell) { return cell.place.heading; });
-}
-
-void ForEachRow(Bake& bake, const std::string& sheet, const std::string& headings,
-                const std::function<void(const CsvRow&)>& read) {
-  const std::filesystem::path file = bake.content() / "tables" / (sheet + ".csv");
-  for (const CsvRow& row : ReadCsv(bake, file, Split(headings, ','))) {
-    bake.Try({file, row.front().place.line}, [&] { read(row); });
-  }
-}
-
-int IdOf(const CsvRow& row) { return ToInt(Cell(row, "id").text); }
 
 template <class T>
 const T& RowOf(const std::map<int, T>& rows, int id, std::string_view sheet) {
@@ -61,9 +37,9 @@ Wardrobe::Wardrobe(Bake& bake, const LayeredDrawing& motifs)
   body_rig_.rig.CheckLayers(*body_.drawing);
   ReadTables(bake);
   Drawings drawings;
-  ForEachRow(bake, "DressUp",
-             "id,SuitID,SlotID,UnlockType,Score,Cost,Show,DressupIcon,IPDressup,ShowAD,GuideUnlock",
-             [&](const CsvRow& row) { items_.emplace(IdOf(row), ReadItem(row, motifs, drawings)); });
+  ForEachRow(bake, "DressUp", [&](const SheetRow& row) {
+    items_.emplace(row.Int("id"), ReadItem(row, motifs, drawings));
+  });
   CheckSharedSlots(bake);
 }
 
@@ -73,11 +49,11 @@ Color Wardrobe::GetSkin(int id) const { return RowOf(skins_, id, "Color"); }
 
 Look Wardrobe::LookOf(int person) const {
   Look look;
-  for (const std::string& pair : Split(RowOf(people_, person, "People").text, '&')) {
+  for (const std::string& pair : Cells::Split(RowOf(people_, person, "People"), '&')) {
     const size_t gap = pair.find('_');
-    const int id = ToInt(pair.substr(gap + 1));
+    const int id = Cells::Int(pair.substr(gap + 1));
     if (id == kNothing) continue;
-    if (ToInt(pair.substr(0, gap)) == kSkinSlot) {
+    if (Cells::Int(pair.substr(0, gap)) == kSkinSlot) {
       look.skin = GetSkin(id);
     } else {
       PutOn(id, look);
@@ -96,7 +72,8 @@ std::set<std::string> Wardrobe::SlotsHiddenBy(const Garment& garment) const {
   const std::set<std::string> filled = SlotsFilledBy(garment);
   std::set<std::string> hidden;
   for (const Clash& clash : clashes_) {
-    if (filled.contains(clash.slot) && (clash.equipped == "null" || filled.contains(clash.equipped))) {
+    if (filled.contains(clash.slot) &&
+        (clash.equipped == "null" || filled.contains(clash.equipped))) {
       hidden.insert(clash.unload.begin(), clash.unload.end());
     }
   }
@@ -125,35 +102,30 @@ const Cut& Wardrobe::CutOnce(const Garment& garment, float density) const {
 }
 
 void Wardrobe::ReadTables(Bake& bake) {
-  ForEachRow(bake, "Slot", "id,SlotName,FullBody,DefaultItem,UndressType", [&](const CsvRow& row) {
-    OutfitSlot& slot = slots_[IdOf(row)];
-    slot.name = Cell(row, "SlotName").text;
-    for (const std::string& other : Split(Cell(row, "UndressType").text, '_')) {
-      slot.undresses.push_back(ToInt(other));
-    }
+  ForEachRow(bake, "Slot", [&](const SheetRow& row) {
+    slots_[row.Int("id")] = {row["SlotName"].text, Cells::Ints(row["UndressType"].text)};
   });
-  ForEachRow(bake, "Color", "id,Color,IsRandomColor", [&](const CsvRow& row) {
-    const std::optional<Color> color = Color::Parse("#" + Cell(row, "Color").text);
-    if (!color) throw ContentError(Cell(row, "Color").place, "this is not a colour");
-    skins_[IdOf(row)] = *color;
+  ForEachRow(bake, "Color", [&](const SheetRow& row) {
+    const std::optional<Color> color = Color::Parse("#" + row["Color"].text);
+    if (!color) throw ContentError(row["Color"].place, "this is not a colour");
+    skins_[row.Int("id")] = *color;
   });
-  ForEachRow(bake, "People", "id,Name,DefaultMoveAnine,InitialDressUp,Body",
-             [&](const CsvRow& row) { people_[IdOf(row)] = Cell(row, "InitialDressUp"); });
-  ForEachRow(bake, "MoveAnime", "id,ImgID,MoveAnimeID,IsLoop,ChatID,ShowChance",
-             [&](const CsvRow& row) {
-               moves_[ToInt(Cell(row, "ImgID").text)] = Cell(row, "MoveAnimeID").text;
-             });
-  ForEachRow(bake, "ClashEquip", "id,equipped,unload", [&](const CsvRow& row) {
+  ForEachRow(bake, "People",
+             [&](const SheetRow& row) { people_[row.Int("id")] = row["InitialDressUp"].text; });
+  ForEachRow(bake, "MoveAnime",
+             [&](const SheetRow& row) { moves_[row.Int("ImgID")] = row["MoveAnimeID"].text; });
+  ForEachRow(bake, "ClashEquip", [&](const SheetRow& row) {
     clashes_.push_back(
-        {Cell(row, "id").text, Cell(row, "equipped").text, Split(Cell(row, "unload").text, '#')});
+        {row["id"].text, row["equipped"].text, Cells::Split(row["unload"].text, '#')});
   });
 }
 
-Item Wardrobe::ReadItem(const CsvRow& row, const LayeredDrawing& motifs, Drawings& drawings) const {
-  const int slot = ToInt(Cell(row, "SlotID").text);
+Item Wardrobe::ReadItem(const SheetRow& row, const LayeredDrawing& motifs,
+                        Drawings& drawings) const {
+  const int slot = row.Int("SlotID");
   const Rig& rig = slot == kWingsSlot ? wing_rig_.rig : body_rig_.rig;
-  const CsvCell& icon = Cell(row, "DressupIcon");
-  const std::vector<std::string> names = Split(icon.text, ':');
+  const CsvCell& icon = row["DressupIcon"];
+  const std::vector<std::string> names = Cells::Split(icon.text, ':');
   if (names.size() != 2) throw ContentError(icon.place, "expected kind/drawing:colourway");
 
   const std::filesystem::path file = folder_ / "garments" / (names[0] + ".svg");

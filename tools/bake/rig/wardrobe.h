@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "bake/core/csv.h"
 #include "bake/rig/choreography.h"
 #include "bake/rig/cutter.h"
 
 namespace glamlet {
 
 class Bake;
+class SheetRow;
 
 // A rig with its animations.
 struct AnimatedRig {
@@ -61,7 +61,7 @@ class Wardrobe {
   const std::map<int, Item>& items() const { return items_; }
   const std::map<int, Color>& skins() const { return skins_; }
   // Each person's look, as the People table writes it.
-  const std::map<int, CsvCell>& people() const { return people_; }
+  const std::map<int, std::string>& people() const { return people_; }
   // The animation's name for each ImgID of the MoveAnime table.
   const std::map<int, std::string>& moves() const { return moves_; }
 
@@ -94,7 +94,7 @@ class Wardrobe {
   using Drawings = std::map<std::string, std::shared_ptr<const LayeredDrawing>>;
 
   void ReadTables(Bake& bake);
-  Item ReadItem(const CsvRow& row, const LayeredDrawing& motifs, Drawings& drawings) const;
+  Item ReadItem(const SheetRow& row, const LayeredDrawing& motifs, Drawings& drawings) const;
   void CheckSharedSlots(Bake& bake) const;
   std::set<std::string> SlotsFilledBy(const Garment& garment) const;
 
@@ -105,7 +105,7 @@ class Wardrobe {
   std::map<int, OutfitSlot> slots_;
   std::map<int, Item> items_;
   std::map<int, Color> skins_;
-  std::map<int, CsvCell> people_;
+  std::map<int, std::string> people_;
   std::map<int, std::string> moves_;
   std::vector<Clash> clashes_;
 

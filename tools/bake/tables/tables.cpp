@@ -80,6 +80,10 @@ Json CheckedRow(Bake& bake, const Sheets& sheets, const SheetRow& row, const Col
 
 }  // namespace
 
+Sheet ReadSheet(Bake& bake, const std::string& name) {
+  return ReadSheet(bake, bake.content() / "tables" / (name + ".csv"), DeclaredSheets().at(name));
+}
+
 void BakeTables(Bake& bake) {
   const fs::path folder = bake.content() / "tables";
   const std::map<std::string, Columns> declared = DeclaredSheets();

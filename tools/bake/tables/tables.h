@@ -2,9 +2,16 @@
 // table a built-in resource: a JSON list of rows, each a list of its cells.
 #pragma once
 
+#include <string>
+
+#include "bake/tables/sheet.h"
+
 namespace glamlet {
 
 class Bake;
+
+// One declared table with its cells unchecked, for a step that runs before BakeTables.
+Sheet ReadSheet(Bake& bake, const std::string& name);
 
 // Needs the pictures, terms, sounds and skeletons to be there.
 void BakeTables(Bake& bake);

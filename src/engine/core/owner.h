@@ -43,6 +43,11 @@ class Owner {
 
  protected:
   void EndLife() { life_.state_->ended = true; }
+  // Ends all that was made for this owner so far, and lets it live on.
+  void BeginNewLife() {
+    EndLife();
+    life_.state_ = std::make_shared<Lifeline::State>();
+  }
   // Makes this owner end when `host` does, at the latest.
   void LiveNoLongerThan(const Owner& host) { life_.state_->host = host.life_.state_; }
 

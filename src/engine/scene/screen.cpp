@@ -1,5 +1,6 @@
 #include "engine/scene/screen.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/scene/scene.h"
@@ -8,6 +9,16 @@ namespace glamlet {
 namespace {
 
 constexpr float kWorldUnitsInHeight = 10;
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+std::optional<int> ParseSide(std::string_view text) {
+  int pixels = 0;
+  const char* const end = text.data() + text.size();
+  if (std::from_chars(text.data(), end, pixels).ptr != end) return std::nullopt;
+  if (pixels < kShortestSide || pixels > kLongestSide) return std::nullopt;
+  return pixels;
+}
 
 void FitSceneToCanvas() { Scene::Root().SetSize(Screen::Canvas().size()); }
 
@@ -16,6 +27,15 @@ void FitSceneToCanvas() { Scene::Root().SetSize(Screen::Canvas().size()); }
 void Screen::SetSize(PixelSize size) {
   size_ = size;
   FitSceneToCanvas();
+}
+
+std::optional<PixelSize> Screen::ParseSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  if (cross == text.npos) return std::nullopt;
+  const std::optional<int> width = ParseSide(text.substr(0, cross));
+  const std::optional<int> height = ParseSide(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return PixelSize(*width, *height);
 }
 
 void Screen::SetMatch(float width_or_height) {

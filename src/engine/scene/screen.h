@@ -2,6 +2,9 @@
 // bottom left; canvas positions are units from the centre.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/geometry.h"
 
 namespace glamlet {
@@ -14,6 +17,8 @@ class Screen {
   static int height() { return size_.y; }
   static PixelSize size() { return size_; }
   static void SetSize(PixelSize size);
+  // Reads "1080x1920". Nothing for any other text, or for a size that no screen has.
+  static std::optional<PixelSize> ParseSize(std::string_view text);
 
   // The canvas scaler: 0 keeps the reference width, 1 the reference height.
   static void SetMatch(float width_or_height);

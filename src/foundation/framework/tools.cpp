@@ -1,0 +1,65 @@
+#include "foundation/framework/tools.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+
+#include "engine/app/application.h"
+#include "engine/assets/shipped_files.h"
+#include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
+#include "engine/motion/tweens.h"
+#include "foundation/resources/loader.h"
+
+namespace glamlet::Lumo {
+namespace {
+
+constexpr char kGrayMaterialPath[] = "Assets/Dress/DynamicAssets/Shader/UIGray.mat";
+constexpr char kStorePage[] = "market://details?id=";
+constexpr int64_t kEpochOffsetSeconds = 8 * 60 * 60;
+
+}  // namespace
+
+Tween Tools::RepeatInterval(const Owner* owner, bool isTrigger, int repeatCount, float intervalTime,
+                            Action repeatAction, Action endAction) {
+  if (isTrigger && repeatAction) repeatAction();
+  const Tween ticker = Delay(owner, intervalTime).Loop(repeatCount);
+  if (repeatAction) ticker.EachLoop(owner, std::move(repeatAction));
+  if (endAction) ticker.Then(owner, std::move(endAction));
+  return ticker;
+}
+
+MaterialPtr Tools::GetUIGray() {
+  if (!grayMaterial) grayMaterial = Loader::LoadAsset<Material>(kGrayMaterialPath);
+  return grayMaterial;
+}
+
+void Tools::OpenURL(const std::string& url) { Application::OpenUrl(url); }
+
+void Tools::OpenAppStore(const std::string& /*appStoreAppID*/) {
+  OpenURL(std::string(kStorePage) + Application::kIdentifier);
+}
+
+void Tools::CopyString(const std::string& str) { Application::SetClipboard(str); }
+
+float Tools::StringToFloat(float defaultValue, const std::string& stringValue) {
+  float value = 0;
+  const char* const end = stringValue.data() + stringValue.size();
+  const auto [stopped_at, error] = std::from_chars(stringValue.data(), end, value);
+  if (error == std::errc() && stopped_at == end) return value;
+  glamlet::Log::Error("类型格式错误 {}", stringValue);
+  return defaultValue;
+}
+
+std::string Tools::GetTextForStreamingAssets(const std::string& path) {
+  std::ifstream file(ShippedFiles::Folder() / path, std::ios::binary);
+  if (file) return {std::istreambuf_iterator<char>(file), {}};
+  glamlet::Log::Error("error : {}", path);
+  return {};
+}
+
+std::string Tools::GetUTCTime() {
+  return std::to_string(static_cast<int64_t>(WallClock::UnixTime()) - kEpochOffsetSeconds);
+}
+
+}  // namespace glamlet::Lumo

@@ -1,0 +1,76 @@
+#include "support/game_test.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/application.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/screen.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/input.h"
+#include "foundation/framework/local_data_manager.h"
+
+namespace glamlet {
+namespace {
+
+constexpr double kCurtainSeconds = 2.1;
+
+std::filesystem::path SavePath() {
+  return Lumo::LocalDataManager::FileOf(Lumo::LocalDataManager::globleDataPath);
+}
+
+Ref<Object> TryAt(std::string_view path) {
+  for (const Ref<Object>& layer : Scene::Root().Children()) {
+    if (Ref<Object> found = layer->TryFind(path)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameTest::GameTest() {
+  DataFolder::Open(data_folder_.path());
+  Random::Seed(1);
+  WallClock::Set({2026, 3, 7, 10});
+  Application::SetSystemLanguage("en");
+}
+
+void GameTest::StartGame(const LaunchOptions& options) {
+  GameStartUp(options).Run();
+  Step();
+}
+
+void GameTest::PassTitle() {
+  Tap("UiLoading/bt_next");
+  RunFor(kCurtainSeconds);
+}
+
+Ref<Object> GameTest::At(std::string_view path) {
+  const Ref<Object> found = TryAt(path);
+  if (!found) throw Error("There is no '{}'", path);
+  return found;
+}
+
+bool GameTest::IsActive(std::string_view path) {
+  const Ref<Object> found = TryAt(path);
+  return found && found->active_in_scene();
+}
+
+void GameTest::Tap(std::string_view path) {
+  const Ref<Object> target = At(path);
+  const Vec2 point = Screen::FromCanvas(target->ToCanvas() * target->rect().center());
+  Input::Press(point);
+  Step();
+  Input::Release(point);
+  Step();
+}
+
+void GameTest::GivenSaved(const Json& values) {
+  SaveFile file(SavePath());
+  file.values().update(values);
+  ASSERT_TRUE(file.Write());
+}
+
+Json GameTest::Saved() { return SaveFile::Peek(SavePath()); }
+
+}  // namespace glamlet

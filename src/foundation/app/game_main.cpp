@@ -6,6 +6,10 @@
 #include "engine/render/freeing_pass.h"
 #include "foundation/app/ui_loading.h"
 #include "foundation/framework/local_data_manager.h"
+#include "platform/platform.h"
+#include "platform/revenue_bridge.h"
+#include "services/analytics/analytics_controller_client.h"
+#include "services/sdk/sdk_id.h"
 #include "wardrobe/dress/dress_tools.h"
 #include "wardrobe/player/player_data.h"
 
@@ -45,11 +49,13 @@ void GameMain::OnCreate() {
 
 void GameMain::OnFirstFrame() {
   UiLoading::Ins().SetShow();
+  Platform::revenue_bridge().Start(SDKID::BridgeAppId, SDKID::BridgeAppKey);
   TellOfDamagedSave();
 }
 
 void GameMain::OnFocus(bool focused) {
   if (focused) return;
+  Guarded(&AnalyticsControllerClient::AnalyticsGameOut);
   Guarded(&PlayerData::SaveData);
   // Game time stands still from here on, so the toast waits for the player's return.
   if (!Lumo::LocalDataManager::Instance().SyncGlobleData()) Tell("save_failed");

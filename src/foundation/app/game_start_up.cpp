@@ -11,8 +11,10 @@
 #include "foundation/app/game_only_time.h"
 #include "foundation/app/skip_splash_logo.h"
 #include "foundation/resources/loader.h"
-#include "foundation/tables/global_excel_data.h"
 #include "foundation/ui/ui_manager.h"
+#include "services/native/native_call_game.h"
+#include "services/sdk/game_config.h"
+#include "services/sdk/sdk_manager.h"
 
 namespace glamlet {
 namespace {
@@ -34,7 +36,7 @@ void OpenContent() try {
 
 void BeforeFirstScene() {
   OpenContent();
-  GlobalExcelData::LoadConfigDataTable();
+  SDKManager::InitSDK();
 }
 
 // A template has one root, so the scene's top objects are lifted out of theirs.
@@ -44,9 +46,18 @@ void AddSceneObjects() {
   holder->Destroy();
 }
 
-void LoadScene(const LaunchOptions& /*options*/) {
+void AddGameConfig(Object& host, const LaunchOptions& options) {
+  const bool debug = options.debug || SceneValue<std::string>("GameConfig", "runMode") == "Debug";
+  host.Add<GameConfig>(debug ? RunMode::Debug : RunMode::Release,
+                       SceneValue<bool>("GameConfig", "haveAd"),
+                       SceneValue<bool>("GameConfig", "isClipPackage"));
+  host.Add<NativeCallGame>();
+}
+
+void LoadScene(const LaunchOptions& options) {
   AddSceneObjects();
   Object& root = Scene::Root();
+  AddGameConfig(*root.Find("GameConfig"), options);
   const bool upright = SceneValue<std::string>("UiManager", "matchMode") == "Vertical";
   root.Find("Canvas")->Add<UiManager>(
       upright ? UiManager::MatchMode::Vertical : UiManager::MatchMode::Horizontal,

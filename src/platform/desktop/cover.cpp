@@ -12,21 +12,10 @@ namespace {
 constexpr const char* kLayerName = "Desktop";
 constexpr double kLeavingSeconds = 0.15;
 
-Object& TopLayer() {
-  Ref<Object> layer = Scene::Root().TryFind(kLayerName);
-  if (!layer) {
-    layer = Scene::Root().AddChild(kLayerName);
-    layer->placement().anchor_min = {0, 0};
-    layer->placement().anchor_max = {1, 1};
-  }
-  layer->BringToFront();
-  return *layer;
-}
-
 }  // namespace
 
 Ref<Object> Cover::Instantiate(const std::string& template_name) {
-  return BuiltIn::Require<Template>(template_name)->Instantiate(TopLayer());
+  return BuiltIn::Require<Template>(template_name)->Instantiate(*Scene::Root().Find(kLayerName));
 }
 
 void Cover::OnCreate() { Find<Button>("Bt_Close")->OnClick(this, &Cover::Close); }

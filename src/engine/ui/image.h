@@ -22,6 +22,8 @@ namespace glamlet {
 class Image : public Copyable<Image, Graphic> {
  public:
   const SpritePtr& sprite() const { return sprite_; }
+  // Neither a sprite nor a plain colour.
+  bool blank() const { return !sprite_ && !solid_; }
   // With null, the image shows nothing.
   void SetSprite(SpritePtr sprite);
   // Gives the object the size of the sprite, if there is one.

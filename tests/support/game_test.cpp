@@ -7,17 +7,15 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/screen.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
+#include "engine/ui/text.h"
 #include "foundation/framework/local_data_manager.h"
 
 namespace glamlet {
 namespace {
 
 constexpr double kCurtainSeconds = 2.1;
-
-std::filesystem::path SavePath() {
-  return Lumo::LocalDataManager::FileOf(Lumo::LocalDataManager::globleDataPath);
-}
 
 Ref<Object> TryAt(std::string_view path) {
   for (const Ref<Object>& layer : Scene::Root().Children()) {
@@ -63,6 +61,19 @@ void GameTest::Tap(std::string_view path) {
   Step();
   Input::Release(point);
   Step();
+}
+
+std::vector<std::string> GameTest::Toasts() {
+  std::vector<std::string> texts;
+  for (const Ref<Object>& child : Scene::Root().Find("UpCanvas")->Children()) {
+    if (child->name() != "ToastTip" || child->Get<CanvasGroup>()->alpha() == 0) continue;
+    texts.push_back(child->Find<Text>("Text")->text());
+  }
+  return texts;
+}
+
+std::filesystem::path GameTest::SavePath() {
+  return Lumo::LocalDataManager::FileOf(Lumo::LocalDataManager::globleDataPath);
 }
 
 void GameTest::GivenSaved(const Json& values) {

@@ -3,7 +3,10 @@
 // them, or the screen's size, before StartGame.
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/json.h"
 #include "foundation/app/game_start_up.h"
@@ -27,11 +30,14 @@ class GameTest : public SceneTest {
   static bool IsActive(std::string_view path);
   // Touches the object's centre; whatever is on top there gets the tap.
   static void Tap(std::string_view path);
+  // The texts of the toasts that can be seen.
+  static std::vector<std::string> Toasts();
 
   // Writes a save file with these values, as an earlier run would have left it.
   static void GivenSaved(const Json& values);
   // What the save file on disk holds now.
   static Json Saved();
+  static std::filesystem::path SavePath();
 
   const TempFolder data_folder_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/faults.h"
 #include "engine/frame_loop.h"
 #include "engine/render/freeing_pass.h"
+#include "foundation/app/check_net_work_manager.h"
 #include "foundation/app/ui_loading.h"
 #include "foundation/framework/local_data_manager.h"
 #include "platform/platform.h"
@@ -44,6 +45,7 @@ void GameMain::OnCreate() {
   _instance = *this;
   Application::SetTargetFrameRate(FrameLoop::kFramesPerSecond);
   Lumo::LocalDataManager::Instance().init();
+  CheckNetWorkManager::Instance();
   PlayerData::SetLanId();
 }
 
@@ -55,6 +57,7 @@ void GameMain::OnFirstFrame() {
 
 void GameMain::OnFocus(bool focused) {
   if (focused) return;
+  // Guarded, so that nothing keeps the file from being written.
   Guarded(&AnalyticsControllerClient::AnalyticsGameOut);
   Guarded(&PlayerData::SaveData);
   // Game time stands still from here on, so the toast waits for the player's return.

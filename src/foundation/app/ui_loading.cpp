@@ -3,6 +3,8 @@
 #include "foundation/app/game_main_manager.h"
 #include "foundation/prelude.h"
 #include "foundation/ui/loading_panel.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/analytics/analytics_controller_client.h"
 #include "wardrobe/player/player_data.h"
 
 namespace glamlet {
@@ -47,8 +49,10 @@ Routine UiLoading::CountSeconds() {
 void UiLoading::click_play() {
   PlayerData::Init();
   GameMainManager::Instance().Init();
+  AnalyticsControllerClient::AnalyticsDoLoading();
   LoadingPanel::Ins().SetShow(Bind(this, &UiLoading::Hide), {});
   StopRoutines();
+  AnalyticsController::UploadLoadingOverEvent(time);
 }
 
 }  // namespace glamlet

@@ -7,16 +7,18 @@
 #include "engine/app/application.h"
 #include "engine/assets/shipped_files.h"
 #include "engine/core/log.h"
-#include "engine/core/wall_clock.h"
 #include "engine/motion/tweens.h"
 #include "foundation/resources/loader.h"
+#include "platform/android_side.h"
+#include "platform/media_scanner.h"
+#include "platform/platform.h"
+#include "services/analytics/time_utils.h"
 
 namespace glamlet::Lumo {
 namespace {
 
 constexpr char kGrayMaterialPath[] = "Assets/Dress/DynamicAssets/Shader/UIGray.mat";
 constexpr char kStorePage[] = "market://details?id=";
-constexpr int64_t kEpochOffsetSeconds = 8 * 60 * 60;
 
 }  // namespace
 
@@ -42,6 +44,21 @@ void Tools::OpenAppStore(const std::string& /*appStoreAppID*/) {
 
 void Tools::CopyString(const std::string& str) { Application::SetClipboard(str); }
 
+void Tools::ShareSprite(const std::filesystem::path& filePath, const std::string& title,
+                        const std::string& shareURL) {
+  Platform::android().ShareImage(filePath, title, shareURL);
+}
+
+void Tools::ScanFile(const std::vector<std::filesystem::path>& path) {
+  Platform::media_scanner().ScanFiles(path);
+}
+
+void Tools::RequestAndroidPermission(const std::string& permission, int minAndroidLevel) {
+  if (GetAndroidSDKVersion() >= minAndroidLevel) Platform::android().RequestPermission(permission);
+}
+
+int Tools::GetAndroidSDKVersion() { return Platform::android().GetAndroidVersion(); }
+
 float Tools::StringToFloat(float defaultValue, const std::string& stringValue) {
   float value = 0;
   const char* const end = stringValue.data() + stringValue.size();
@@ -58,8 +75,6 @@ std::string Tools::GetTextForStreamingAssets(const std::string& path) {
   return {};
 }
 
-std::string Tools::GetUTCTime() {
-  return std::to_string(static_cast<int64_t>(WallClock::UnixTime()) - kEpochOffsetSeconds);
-}
+std::string Tools::GetUTCTime() { return TimeUtils::GetUTCTime(); }
 
 }  // namespace glamlet::Lumo

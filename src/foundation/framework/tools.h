@@ -1,6 +1,7 @@
 // Small helpers that many screens share.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ class Tools : public LumoSDK::SingleTon<Tools> {
   // Opens this game's page. The id is for stores that need one, and ours does not.
   void OpenAppStore(const std::string& appStoreAppID = {});
   void CopyString(const std::string& str);
+
+  // What the phone does for the game.
+  void ShareSprite(const std::filesystem::path& filePath, const std::string& title,
+                   const std::string& shareURL);
+  void ScanFile(const std::vector<std::filesystem::path>& path);
+  // Asks only on a system that is new enough to need it.
+  void RequestAndroidPermission(const std::string& permission, int minAndroidLevel);
+  int GetAndroidSDKVersion();
 
   // Where a layout would give way to a notch or a banner. The game has to do so for neither.
   static bool CheckIphone() { return false; }

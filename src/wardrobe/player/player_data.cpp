@@ -11,6 +11,7 @@
 #include "foundation/tables/cells.h"
 #include "foundation/tables/constants.h"
 #include "foundation/tables/global_excel_data.h"
+#include "foundation/ui/sound_helper.h"
 
 namespace glamlet {
 namespace {
@@ -81,6 +82,8 @@ void PlayerData::GetData() {
   VisitProgress(kLoad);
   ForgetAnEarlierDay();
   VisitSwitches(kLoad);
+  SoundHelper::Ins().OtherSoundEnable = SoundSwitch;
+  SoundHelper::Ins().BackSoundEnable = MusicSwitch;
   VisitProfile(kLoad);
   InitRankPoeple();
   // Last, so that a load that fails halfway can never overwrite the save.

@@ -7,6 +7,7 @@
 #include "foundation/app/check_net_work_manager.h"
 #include "foundation/app/ui_loading.h"
 #include "foundation/framework/local_data_manager.h"
+#include "foundation/ui/ui_comm_bg.h"
 #include "platform/platform.h"
 #include "platform/revenue_bridge.h"
 #include "services/analytics/analytics_controller_client.h"
@@ -50,6 +51,7 @@ void GameMain::OnCreate() {
 }
 
 void GameMain::OnFirstFrame() {
+  UiCommBg::Ins().SetShow();
   UiLoading::Ins().SetShow();
   Platform::revenue_bridge().Start(SDKID::BridgeAppId, SDKID::BridgeAppKey);
   TellOfDamagedSave();

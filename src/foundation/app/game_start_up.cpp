@@ -11,6 +11,7 @@
 #include "foundation/app/game_only_time.h"
 #include "foundation/app/skip_splash_logo.h"
 #include "foundation/resources/loader.h"
+#include "foundation/ui/click_par.h"
 #include "foundation/ui/ui_manager.h"
 #include "services/native/native_call_game.h"
 #include "services/sdk/game_config.h"
@@ -64,6 +65,7 @@ void LoadScene(const LaunchOptions& options) {
       *root.Find("UpCanvas/NotClick"));
   root.Find("GameMain")->Add<GameMain>(SceneValue<bool>("GameMain", "_isLoadMovie"));
   root.Find("GameOnlyTime")->Add<GameOnlyTime>();
+  root.Find("ClickPar")->Add<ClickPar>();
 }
 
 }  // namespace

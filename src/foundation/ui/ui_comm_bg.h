@@ -1,0 +1,28 @@
+// The picture that lies under every screen. It is shown at start-up and never hidden.
+#pragma once
+
+#include <string>
+
+#include "foundation/ui/panel.h"
+
+namespace glamlet {
+
+class Image;
+
+class UiCommBg : public Panel<UiCommBg, WhenHidden::kKept> {
+ public:
+  static constexpr auto LoadPath = AssetsPath::UiCommBg;
+
+  void Init(Object& obj) override;
+  void SetShow() { Show(); }
+
+  // Her studio.
+  void SetDefault();
+  // `str` is a picture's path without its extension.
+  void SetItem(const std::string& str);
+
+ private:
+  Ref<Image> imagebg;
+};
+
+}  // namespace glamlet

@@ -4,6 +4,7 @@
 
 #include "engine/assets/built_in.h"
 #include "engine/assets/plain_assets.h"
+#include "engine/core/log.h"
 #include "engine/locale/localisation.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -35,8 +36,15 @@ void OpenContent() try {
   throw StartUpError("The game's content cannot be loaded. {}", error.what());
 }
 
-void BeforeFirstScene() {
+RunMode ChosenRunMode(const LaunchOptions& options) {
+  const bool debug = options.debug || SceneValue<std::string>("GameConfig", "runMode") == "Debug";
+  return debug ? RunMode::Debug : RunMode::Release;
+}
+
+void BeforeFirstScene(const LaunchOptions& options) {
   OpenContent();
+  // GameConfig does the same, but only after the services have filled the player's terminal.
+  if (ChosenRunMode(options) == RunMode::Release) Log::SetLevel(LogLevel::kError);
   SDKManager::InitSDK();
 }
 
@@ -48,9 +56,7 @@ void AddSceneObjects() {
 }
 
 void AddGameConfig(Object& host, const LaunchOptions& options) {
-  const bool debug = options.debug || SceneValue<std::string>("GameConfig", "runMode") == "Debug";
-  host.Add<GameConfig>(debug ? RunMode::Debug : RunMode::Release,
-                       SceneValue<bool>("GameConfig", "haveAd"),
+  host.Add<GameConfig>(ChosenRunMode(options), SceneValue<bool>("GameConfig", "haveAd"),
                        SceneValue<bool>("GameConfig", "isClipPackage"));
   host.Add<NativeCallGame>();
 }
@@ -72,7 +78,7 @@ void LoadScene(const LaunchOptions& options) {
 
 StartUp GameStartUp(const LaunchOptions& options) {
   return {.before_splash = &SkipSplashLogo::BeforeSplashScreen,
-          .before_first_scene = &BeforeFirstScene,
+          .before_first_scene = [options] { BeforeFirstScene(options); },
           .load_scene = [options] { LoadScene(options); }};
 }
 

@@ -56,7 +56,7 @@ struct HttpsServer::Running {
   void Answer(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back({request.method,
-                        request.path,
+                        request.target,
                         {request.headers.begin(), request.headers.end()},
                         request.body});
     const Reply reply = handler(requests.back());

@@ -18,7 +18,7 @@ class HttpsServer {
 
   struct Request {
     std::string method;
-    std::string path;
+    std::string path;  // With its query.
     std::map<std::string, std::string> headers;
     std::string body;
   };

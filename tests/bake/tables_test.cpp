@@ -18,14 +18,21 @@ using testing::StartsWith;
 #define SHEET(sheet, field) {#sheet, &GLAMLET_COLUMNS_##sheet(HEADING)[1]},
 const std::map<std::string, std::string> kHeadings{GLAMLET_SHEETS(SHEET)};
 
+const std::string kNothingElse = "&6_-1&7_-1&8_-1&9_-1&10_-1&11_-1&12_-1&13_-1";
+
 // The rows that the cases refer to.
 const std::map<std::string, std::string> kSoundRows{
-    {"Slot", "1,Body,1,0,1\n2,Hair,0,21,2\n"},
+    {"Slot",
+     "1,Body,1,0,1\n2,Hair,0,21,2\n3,Face,0,31,3\n4,Shirt,1,41,4_6\n5,Pants,1,51,5_6\n"
+     "6,Dress,1,41&51,4_5_6\n7,a,1,0,7\n8,b,1,0,8\n9,c,1,0,9\n10,d,1,0,10\n11,e,1,0,11\n"
+     "12,f,1,0,12\n13,g,1,0,13\n"},
     {"Color", "5,FFE8D9,TRUE\n"},
-    {"DressUp", "21,0,2,0,10,0,1,hair/bob:lilac,0,0,0\n"},
+    {"DressUp",
+     "21,0,2,0,10,0,1,hair/bob:lilac,0,0,0\n31,0,3,0,0,0,1,a,0,0,0\n41,0,4,0,0,0,1,b,0,0,0\n"
+     "51,0,5,0,0,0,1,c,0,0,0\n"},
     {"Chat", "1,1_70_20_0\n2,0_70_20_1.5_-3_1_10\n"},
     {"MoveAnime", "999,0,idle,true,1_2,50\n"},
-    {"People", "1,70,999,1_5&2_21,8\n"},
+    {"People", "10000,70,999,1_5&2_21&3_31&4_41&5_51" + kNothingElse + ",8\n"},
     {"ClashEquip", "hat,null,hat#hat\n"}};
 
 void AddWhatTablesReferTo(Bake& bake) {
@@ -60,7 +67,7 @@ TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
       {"Color", "6,pink,true", "2:2 (Color): expected a colour"},
       {"Color", "6,000000,yes", "2:3 (IsRandomColor): expected true or false"},
       {"Slot", "3,Face,x,0,3", "2:3 (FullBody): expected a whole number"},
-      {"Slot", "3,Face,0,0,3_9", "2:5 (UndressType): Slot has no row '9'"},
+      {"Slot", "3,Face,0,0,3_19", "2:5 (UndressType): Slot has no row '19'"},
       {"MoveAnime", "5,0,idle,true,,101", "2:6 (ShowChance): expected 0 to 100, found 101"},
       {"MoveAnime", "5,0,jump,true,,0", "2:3 (MoveAnimeID): there is no animation 'jump'"},
       {"ClashEquip", "cap,hat,hat", "2:1 (id): there is no skeleton slot 'cap'"},
@@ -74,6 +81,18 @@ TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
       {"Avatar", "4,,1", "2:1 (id): there is no asset '" + PicturePath("headicon/head4")},
       {"Constant", "4,player,3", "2:3 (Param1): People has no row '3'"},
       {"Ranking", "1,50,10,5,5", "2:5 (MaxTrophy): MaxTrophy must be above MinTrophy"},
+      // Whatever could leave somebody half dressed.
+      {"People", "2,0,999,2_21&1_5&3_31&4_41&5_51" + kNothingElse + ",8", "2:4 (InitialDressUp): a look lists all 13"},
+      {"People", "2,0,999,1_5&2_21&3_31&4_41&5_-1" + kNothingElse + ",8", "2:4 (InitialDressUp): a look has hair"},
+      {"Slot", "7,Shoes,1,0,8", "2:5 (UndressType): a slot empties itself"},
+      {"Slot", "6,Dress,1,41,4_5_6", "2:4 (DefaultItem): the default items must replace"},
+      {"Constant", "14,random,1_2_3_4_7", "2:3 (Param1): a random look has"},
+      {"Constant", "15,random,1_2_3_6_7", "2:3 (Param1): slot 6 has nothing free"},
+      {"Constant", "17,extras,6_8", "2:3 (Param1): tops, bottoms and dresses cannot"},
+      {"Constant", "24,first,5&21", "2:3 (Param1): this must be the look of person 10000"},
+      {"DressUp", "5,0,2,0,0,0,1,a,0,0,0", "2:1 (id): an item's id must lie above"},
+      {"DressUp", "22,0,2,1,0,0,1,a,0,0,0", " more than half of slot 2's items must be free"},
+      {"OrderMap", "1,1,10000,0", "2:3 (NPCParam): the customer 10000 needs an id below 100"},
   };
   for (const auto& [sheet, row, refusal] : cases) {
     EXPECT_THAT(RefusalsWith(sheet, row),

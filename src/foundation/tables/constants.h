@@ -6,7 +6,7 @@
 
 #define GLAMLET_CONSTANTS(CONSTANT)                                                               \
   CONSTANT(kRatingRewardItems, 1, List(Row("DressUp")))                                           \
-  CONSTANT(kStartingNameAndHead, 2, Fields({Word(), RowIfAny("Avatar")}))                         \
+  CONSTANT(kStartingNameAndHead, 2, Fields({Word(), Row("Avatar")}))                         \
   CONSTANT(kPlayerPerson, 4, Row("People"))                                                       \
   CONSTANT(kStartingDiamonds, 6, Int(0))                                                          \
   CONSTANT(kRivalWaitTenths, 8, List(Int(0)))                                                     \

@@ -12,6 +12,8 @@
 #include "foundation/tables/constants.h"
 #include "foundation/tables/global_excel_data.h"
 #include "foundation/ui/sound_helper.h"
+#include "wardrobe/dress/dress_data.h"
+#include "wardrobe/player/fitment_ad_data.h"
 
 namespace glamlet {
 namespace {
@@ -76,7 +78,10 @@ void PlayerData::VisitProfile(auto field) {
   field("hasshop", hasshop, {});
 }
 
-void PlayerData::Init() { GetData(); }
+void PlayerData::Init() {
+  GetData();
+  InitDressData();
+}
 
 void PlayerData::GetData() {
   VisitProgress(kLoad);
@@ -88,6 +93,11 @@ void PlayerData::GetData() {
   InitRankPoeple();
   // Last, so that a load that fails halfway can never overwrite the save.
   IsGuide = true;
+}
+
+void PlayerData::InitDressData() {
+  DressData::Instance().Init();
+  FitmentADData::Instance().Init();
 }
 
 void PlayerData::SaveData() {

@@ -26,6 +26,7 @@ class PlayerData {
   // Loads this record, and then the wardrobe's.
   static void Init();
   static void GetData();
+  static void InitDressData();
   // Writes to the save store's copy in memory. Does nothing until the whole record has loaded.
   static void SaveData();
 

@@ -1,6 +1,7 @@
 #include "bake/rules/rules.h"
 
 #include "bake/core/bake.h"
+#include "bake/rules/wardrobe_rules.h"
 #include "bake/tables/shapes.h"
 #include "foundation/tables/constants.h"
 
@@ -43,6 +44,13 @@ constexpr void (*kRules[])(Bake&, const Sheets&) = {
     ConstantsHaveTheirShapes,
     SuitsShareTheirPersonsId,
     LeaguesHaveARangeOfTrophies,
+    SlotsFitTheDressingRules,
+    PeopleAreDressed,
+    RandomLooksAreDressed,
+    StartingItemsAreTheFirstLook,
+    ItemsLeaveRoomForSkins,
+    MostItemsAreFree,
+    CustomersHaveHeadsOfTheirOwn,
 };
 
 }  // namespace

@@ -1,0 +1,19 @@
+// The rules that keep every character properly dressed, whatever the player takes off or draws at
+// random.
+#pragma once
+
+#include "bake/tables/sheet.h"
+
+namespace glamlet {
+
+class Bake;
+
+void SlotsFitTheDressingRules(Bake& bake, const Sheets& sheets);
+void PeopleAreDressed(Bake& bake, const Sheets& sheets);
+void RandomLooksAreDressed(Bake& bake, const Sheets& sheets);
+void StartingItemsAreTheFirstLook(Bake& bake, const Sheets& sheets);
+void ItemsLeaveRoomForSkins(Bake& bake, const Sheets& sheets);
+void MostItemsAreFree(Bake& bake, const Sheets& sheets);
+void CustomersHaveHeadsOfTheirOwn(Bake& bake, const Sheets& sheets);
+
+}  // namespace glamlet

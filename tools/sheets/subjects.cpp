@@ -18,7 +18,7 @@ constexpr int kPieceRowsPerPage = 3;
 constexpr int kRandomLooks = 40;
 constexpr int kMovesPerPage = 6;
 constexpr int kFramesPerOutfit = 5;
-constexpr int kShortSkirt = 50031;
+constexpr int kShortDress = 60071;
 
 struct Outfit {
   const char* name;
@@ -28,7 +28,7 @@ constexpr char kPlainLook[] = "1_2&2_20011&3_30011&4_40011&5_50011&7_70021";
 constexpr Outfit kMoveOutfits[] = {
     {"gown", "1_8&2_20031&3_30011&6_60041&7_70011&10_100011&13_130011"},
     {"trousers", kPlainLook},
-    {"coat", "1_5&2_20021&3_30013&4_40061&5_50051&7_70011&12_120011"}};
+    {"coat", "1_5&2_20021&3_30013&4_40021&5_50013&7_70011&12_120011"}};
 
 // Adds `whole` to `pages`, cut into numbered pages when it has more than `rows` rows.
 void Paginate(const ContactSheet& whole, int rows, std::vector<ContactSheet>& pages) {
@@ -46,10 +46,10 @@ Look PlainLookWith(int item, size_t turn) {
   const auto& skins = GlobalExcelData::colorExcelData->items;
   Look look = ParseLook(kPlainLook);
   look[Body] = skins[turn * 3 % skins.size()].id;  // In threes, so that neighbours differ.
-  if (SlotOf(item) == Dress) look[Shirt] = look[Pants] = kNoItem;
   // Trousers would hide the shafts of boots.
-  if (SlotOf(item) == Shoes) look[Pants] = kShortSkirt;
+  if (SlotOf(item) == Shoes) look[Dress] = kShortDress;
   look[SlotOf(item)] = item;
+  if (look.contains(Dress)) look[Shirt] = look[Pants] = kNoItem;
   return look;
 }
 

@@ -68,7 +68,8 @@ Recipe ReadRecipe(const Bake& bake, const Wardrobe& wardrobe, const Yaml& option
                  .mirrored = options.Get("mirror", false),
                  .shadow = options.Get("shadow", true)}};
   if (set == "moves") recipe.animation = wardrobe.moves().at(id);
-  if (const Yaml* pose = options.Find("pose")) recipe.animation = InTurn(*pose, id).As<std::string>();
+  if (const Yaml* pose = options.Find("pose"))
+    recipe.animation = InTurn(*pose, id).As<std::string>();
   if (const Yaml* time = options.Find("at")) recipe.time = time->As<float>();
   if (const Yaml* bone = options.Find("follow")) {
     recipe.followed_bone = wardrobe.body_rig().rig.BoneIndex(bone->As<std::string>(), bone->place);
@@ -116,20 +117,24 @@ BakedAsset Render(const Wardrobe& wardrobe, Recipe recipe) {
   return PictureAsset(recipe.asset, pixels, {recipe.size});
 }
 
-// The table that a set of pictures runs over, and its ids in the range. A single picture is a set
+// The table that a set of pictures runs over, and its ids in the ranges. A single picture is a set
 // of one with no table.
 std::pair<std::string, std::vector<int>> ReadSet(const Wardrobe& wardrobe, const Yaml& options) {
   const Yaml* each = options.Find("each");
   if (!each) return {"", {0}};
   each->ExpectKeys({"people", "skins", "moves"});
-  const auto range = each->items.size() == 1 ? each->items[0].As<std::vector<int>>() : std::vector<int>{};
-  if (range.size() != 2) throw ContentError(each->place, "expected one table with [first, last]");
+  const auto range =
+      each->items.size() == 1 ? each->items[0].As<std::vector<int>>() : std::vector<int>{};
+  if (range.empty() || range.size() % 2 != 0)
+    throw ContentError(each->place, "expected one table with [first, last, first, last...]");
 
   const std::string& set = each->items[0].key;
   std::vector<int> ids;
   const auto take_from = [&](const auto& rows) {
     for (const auto& [id, row] : rows) {
-      if (id >= range[0] && id <= range[1]) ids.push_back(id);
+      for (size_t i = 0; i < range.size(); i += 2) {
+        if (id >= range[i] && id <= range[i + 1]) ids.push_back(id);
+      }
     }
   };
   if (set == "people") take_from(wardrobe.people());
@@ -160,7 +165,12 @@ void AddSet(Bake& bake, const std::shared_ptr<const Wardrobe>& wardrobe, const Y
 void AddFigures(Bake& bake, const std::shared_ptr<const Wardrobe>& wardrobe) {
   for (const std::filesystem::path& file : FilesBelow(bake.content() / "rig/pictures", ".yaml")) {
     bake.Try(file, [&] {
-      for (const Yaml& options : Yaml::Load(file).items) {
+      Yaml entries = Yaml::Load(file);
+      const Yaml defaults = entries.Remove("defaults").value_or(Yaml{});
+      for (Yaml& options : entries.items) {
+        for (const Yaml& option : defaults.items) {
+          if (!options.Find(option.key)) options.items.push_back(option);
+        }
         bake.Try(options.place, [&] { AddSet(bake, wardrobe, options); });
       }
     });

@@ -3,19 +3,70 @@
 #include <string>
 
 #include "engine/core/error.h"
+#include "foundation/ui/click_par.h"
 #include "foundation/ui/net_work_panel.h"
+#include "foundation/ui/ui_bubble.h"
+#include "foundation/ui/ui_tip.h"
 
 namespace glamlet {
 namespace {
 
 struct SamplePanel {
-  std::string_view name;  // Of the panel's root.
+  std::string_view name;  // Of the panel's root, and after a colon its layout.
   void (*open)();
 };
 
+// World positions for the flies: about where a collect button and a counter are.
+constexpr Vec2 kFlyFrom{0, -2};
+constexpr Vec2 kFlyTo{1.4f, 4.4f};
+
+void OpenBubbles() {
+  UiBubble& bubbles = UiBubble::Ins();
+  bubbles.PlayBubble("1042", {-400, 500}, ArrowSide::kRight, 3, 8, Speaker::kPlayer);
+  bubbles.PlayBubble("1028", {300, 400}, ArrowSide::kLeft, 3, 0, Speaker::kRival);
+  bubbles.PlayBubble("1026", {400, -200}, ArrowSide::kRight, 3, 0, Speaker::kGuide);
+}
+
+template <TipLayout kLayout>
+void OpenTip() {
+  UiTip::Ins().SetShow(kLayout == TipLayout::kOldOrNewLook ? "1042" : "1026", kLayout, {}, {}, {});
+}
+
 // In alphabetical order.
 constexpr SamplePanel kSamplePanels[] = {
+    {"ClickZanPar",
+     [] {
+       ClickPar::Ins().ShowZan({0, 0}, 0);
+     }},
+    {"CoinAni", [] { ClickPar::Ins().ShowCoinAni(kFlyFrom, kFlyTo, -225, {}, "Sample"); }},
+    {"FlashStarPrefab",
+     [] {
+       ClickPar::Ins().ShowBuLing({0, 0}, 0, PosType::kLocal, 2);
+     }},
+    {"FlyText",
+     [] {
+       ClickPar::Ins().ShowFly({0, 0}, 0);
+     }},
+    {"HeartPar",
+     [] {
+       ClickPar::Ins().ShowHeart({0, 0}, 0, PosType::kLocal);
+     }},
+    {"MergePar",
+     [] {
+       ClickPar::Ins().ShowLightCirPar({0, 0}, 0, PosType::kLocal);
+     }},
     {"NetWorkPanel", [] { NetWorkPanel::Ins().Show(); }},
+    {"PrizeAni", [] { ClickPar::Ins().ShowPrizeAni(PrizeKind::kFire, kFlyFrom, kFlyTo, {}, 5); }},
+    {"UiBubble", &OpenBubbles},
+    {"UiTip", &OpenTip<TipLayout::kLeaveOrStay>},
+    {"UiTip:0", &OpenTip<TipLayout::kDeclineOrWatch>},
+    {"UiTip:1", &OpenTip<TipLayout::kGotIt>},
+    {"UiTip:3", &OpenTip<TipLayout::kBackOrRetry>},
+    {"UiTip:6", &OpenTip<TipLayout::kOldOrNewLook>},
+    {"YunPar",
+     [] {
+       ClickPar::Ins().ShowYun({0, 0}, 0, PosType::kLocal);
+     }},
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr char kPlainLook[] = "1_2&2_20011&3_30011&4_40011&5_50011&7_70021";
 constexpr Outfit kMoveOutfits[] = {
     {"gown", "1_8&2_20031&3_30011&6_60041&7_70011&10_100011&13_130011"},
     {"trousers", kPlainLook},
-    {"coat", "1_5&2_20021&3_30013&4_40021&5_50013&7_70011&12_120011"}};
+    {"coat", "1_5&2_20021&3_30013&4_40061&5_50051&7_70011&12_120011"}};
 
 // Adds `whole` to `pages`, cut into numbered pages when it has more than `rows` rows.
 void Paginate(const ContactSheet& whole, int rows, std::vector<ContactSheet>& pages) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/input.h"
 #include "foundation/prelude.h"
+#include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_controller_client.h"
 #include "wardrobe/player/player_data.h"
 
@@ -46,17 +47,6 @@ ClickParItem* Play(std::deque<ClickParItem>& pool, const EffectKind& kind, Vec2 
   ClickParItem* effect = Take(pool, kind);
   if (effect) effect->SetPlay(pos, postype, offset_y, kind.seconds);
   return effect;
-}
-
-int LevelOfCurrentMode() {
-  switch (GameOnlyTime::_instance->gametypeid) {
-    case GameMode::kDress:
-      return PlayerData::BeginPlayNub;
-    case GameMode::kSolo:
-      return PlayerData::OneLevel;
-    default:
-      return PlayerData::Level;
-  }
 }
 
 // Null for a kind that has none.
@@ -119,7 +109,8 @@ void ClickPar::ShowZan(Vec2 pos, float offsery) {
 
 void ClickPar::ShowCoinAni(Vec2 beginpos, Vec2 endpos, int nub, Action anicallback,
                            const std::string& itemgame) {
-  AnalyticsControllerClient::AnalyticsGet("diamond", itemgame, 0, LevelOfCurrentMode(), -nub);
+  AnalyticsControllerClient::AnalyticsGet("diamond", itemgame, 0,
+                                          AnalyticsController::GetCurrentLevel(), -nub);
   if (CoinParItem* fly = Take(CoinAniItem, kCoinFly)) {
     fly->SetPlay(beginpos, endpos, nub, std::move(anicallback));
     return;

@@ -25,10 +25,10 @@ class ScriptedPlay : public Journey {
 
 TEST_F(ScriptedPlay, AnswersEachLineOfAScriptButBlanksAndComments) {
   const std::filesystem::path script = data_folder() / "script.txt";
-  std::ofstream(script) << "# The title.\n\n  \nwait 0.5\r\npanels";
+  std::ofstream(script) << "# The title.\n\n  \nwait 0.5\r\nuntil UiLoading";
   PlayerProcess player({"--data", data_folder().path(), script});
   EXPECT_EQ(player.ReadLine(), R"({"ok":true})");
-  EXPECT_EQ(player.ReadLine(), R"({"ok":true,"panels":["UiLoading"]})");
+  EXPECT_EQ(player.ReadLine(), R"({"ok":true,"waited":0.0})");
   EXPECT_EQ(player.ReadLine(), std::nullopt);
   EXPECT_EQ(player.Finish(), 0);
 }
@@ -66,15 +66,15 @@ TEST_F(ScriptedPlay, GoesOnAfterAFailedCommandAndEndsWithStatusOne) {
     EXPECT_EQ(answer["ok"], false) << command;
     EXPECT_TRUE(answer["error"].is_string()) << command;
   }
-  EXPECT_THAT(Panels(), ElementsAre("UiLoading"));
+  EXPECT_EQ(Panels().back(), "UiLoading");
   EXPECT_EQ(Finish(), 1);
 }
 
 TEST_F(ScriptedPlay, DescribesObjectsInScreenPixelsFromTheTopLeft) {
   Start({.screen = "540x1200", .language = "es"});
-  Open("NetWorkPanel");
+  Do("network off");
   Wait(1);
-  EXPECT_THAT(Panels(), ElementsAre("UiLoading", "NetWorkPanel"));
+  EXPECT_EQ(Panels().back(), "NetWorkPanel");
   EXPECT_EQ(Get("NetWorkPanel")["rect"], Json({0, 0, 540, 1200}));
   EXPECT_EQ(Get("NetWorkPanel/bg")["rect"], Json({50, 400, 440, 400}));
   EXPECT_LT(Get("NetWorkPanel/bg/ribbon")["rect"][1], 400);
@@ -92,7 +92,7 @@ TEST_F(ScriptedPlay, DescribesObjectsInScreenPixelsFromTheTopLeft) {
 
 TEST_F(ScriptedPlay, WhateverIsOnTopGetsTheTouch) {
   Start();
-  Open("NetWorkPanel");
+  Do("network off");
   Wait(1);
   EXPECT_EQ(Tap("UiLoading"), "NetWorkPanel/bg");
   EXPECT_EQ(Do("touch 10 10")["hit"], "NetWorkPanel/backdrop");

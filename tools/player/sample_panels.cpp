@@ -3,13 +3,24 @@
 #include <string>
 
 #include "engine/core/error.h"
+#include "engine/scene/scene.h"
 #include "foundation/ui/click_par.h"
 #include "foundation/ui/net_work_panel.h"
 #include "foundation/ui/ui_bubble.h"
 #include "foundation/ui/ui_tip.h"
+#include "services/screens/debug_console.h"
+#include "services/screens/feed_back_panel.h"
+#include "services/screens/ios_praise_panel.h"
+#include "services/screens/sdk_debug_manager.h"
 
 namespace glamlet {
 namespace {
+
+void OpenDebugConsole() {
+  const std::vector<Ref<DebugConsole>> consoles = Scene::FindAll<DebugConsole>();
+  Object& layer = *Scene::Root().Find(UiManager::kUpCanvas);
+  (consoles.empty() ? DebugConsole::AddTo(layer) : consoles.front())->ShowLog();
+}
 
 struct SamplePanel {
   std::string_view name;  // Of the panel's root, and after a colon its layout.
@@ -39,6 +50,8 @@ constexpr SamplePanel kSamplePanels[] = {
        ClickPar::Ins().ShowZan({0, 0}, 0);
      }},
     {"CoinAni", [] { ClickPar::Ins().ShowCoinAni(kFlyFrom, kFlyTo, -225, {}, "Sample"); }},
+    {"DebugConsole", &OpenDebugConsole},
+    {"FeedBackPanel", [] { BuiltInPanel::Open<FeedBackPanel>(); }},
     {"FlashStarPrefab",
      [] {
        ClickPar::Ins().ShowBuLing({0, 0}, 0, PosType::kLocal, 2);
@@ -51,12 +64,14 @@ constexpr SamplePanel kSamplePanels[] = {
      [] {
        ClickPar::Ins().ShowHeart({0, 0}, 0, PosType::kLocal);
      }},
+    {"IosPraisePanel", [] { BuiltInPanel::Open<IosPraisePanel>(); }},
     {"MergePar",
      [] {
        ClickPar::Ins().ShowLightCirPar({0, 0}, 0, PosType::kLocal);
      }},
     {"NetWorkPanel", [] { NetWorkPanel::Ins().Show(); }},
     {"PrizeAni", [] { ClickPar::Ins().ShowPrizeAni(PrizeKind::kFire, kFlyFrom, kFlyTo, {}, 5); }},
+    {"SDKDebugManager", [] { BuiltInPanel::Open<SDKDebugManager>(); }},
     {"UiBubble", &OpenBubbles},
     {"UiTip", &OpenTip<TipLayout::kLeaveOrStay>},
     {"UiTip:0", &OpenTip<TipLayout::kDeclineOrWatch>},

@@ -64,7 +64,7 @@ void AddGameConfig(Object& host, const LaunchOptions& options) {
 void LoadScene(const LaunchOptions& options) {
   AddSceneObjects();
   Object& root = Scene::Root();
-  AddGameConfig(*root.Find("GameConfig"), options);
+  AddGameConfig(*root.Find("UpCanvas/GameConfig"), options);
   const bool upright = SceneValue<std::string>("UiManager", "matchMode") == "Vertical";
   root.Find("Canvas")->Add<UiManager>(
       upright ? UiManager::MatchMode::Vertical : UiManager::MatchMode::Horizontal,

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "services/analytics/varnik_controller.h"
+#include "services/screens/debug_console.h"
 
 namespace glamlet {
 
@@ -12,7 +13,11 @@ void GameConfig::OnCreate() {
     return;
   }
   Log::SetLevel(LogLevel::kInfo);
-  if (isClipPackage) haveAd = false;
+  if (isClipPackage) {
+    haveAd = false;
+  } else {
+    DebugConsole::AddTo(*object().parent());
+  }
 }
 
 void GameConfig::OnFocus(bool focused) { VarnikController::OnFocus(focused); }

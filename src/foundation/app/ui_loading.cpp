@@ -3,6 +3,7 @@
 #include "foundation/app/game_main_manager.h"
 #include "foundation/prelude.h"
 #include "foundation/ui/loading_panel.h"
+#include "progression/main/ui_main.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_controller_client.h"
 #include "wardrobe/player/player_data.h"
@@ -50,7 +51,7 @@ void UiLoading::click_play() {
   PlayerData::Init();
   GameMainManager::Instance().Init();
   AnalyticsControllerClient::AnalyticsDoLoading();
-  LoadingPanel::Ins().SetShow(Bind(this, &UiLoading::Hide), {});
+  LoadingPanel::Ins().SetShow(Bind(this, &UiLoading::Hide), [] { UiMain::Ins().SetShow(); });
   StopRoutines();
   AnalyticsController::UploadLoadingOverEvent(time);
 }

@@ -10,6 +10,7 @@
 #include "foundation/tables/global_excel_data.h"
 #include "wardrobe/avatar/spine_peo_ple_item.h"
 #include "wardrobe/dress/dress_assets_path.h"
+#include "wardrobe/dress/kept_look.h"
 #include "wardrobe/dress/selectable_item.h"
 #include "wardrobe/player/fitment_ad_data.h"
 #include "wardrobe/player/player_data.h"
@@ -35,6 +36,7 @@ DressTheme TodaysTheme() { return DressTheme(DressData::GetOOTDItem().DressupID)
 void DressData::Init() {
   savePhotoID = EaseUse::GetGlobleData(DressAssetsPath::SavePhotoID, 0);
   UnlockList = EaseUse::GetGlobleData(DressAssetsPath::UnlockDressList, std::vector<int>());
+  KeptLook::Recover();
   MainBodyDataDic = EaseUse::GetGlobleData(DressAssetsPath::MainBodyData, Look());
   if (MainBodyDataDic.empty()) InitBodyData();
 }

@@ -1,0 +1,271 @@
+#include "progression/main/ui_main.h"
+
+#include <algorithm>
+
+#include "foundation/prelude.h"
+#include "foundation/ui/load_spine_panel.h"
+#include "foundation/ui/loading_panel.h"
+#include "foundation/ui/ui_comm_bg.h"
+#include "progression/guide/guide_steps.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/analytics_controller_client.h"
+#include "wardrobe/avatar/move_line.h"
+#include "wardrobe/avatar/moves.h"
+#include "wardrobe/dress/dress_data.h"
+#include "wardrobe/dress/dress_tools.h"
+#include "wardrobe/dress/kept_look.h"
+#include "wardrobe/player/player_data.h"
+
+namespace glamlet {
+namespace {
+
+using Analytics = AnalyticsControllerClient;
+
+constexpr int kTermCollection = 1007;
+constexpr int kTermAlreadyVoted = 1703;
+constexpr int kDressingRoomBackground = 22;
+constexpr float kCheckDelay = 0.5f;
+constexpr float kNewTableDelay = 5.16f;
+constexpr float kMoveUpSeconds = 5.25f;
+
+void EnterMode(GameMode mode) { GameOnlyTime::_instance->ChangeGameTypeId(mode); }
+
+void Perform(SpinePeoPleItem& person, int move, Speaker speaker) {
+  if (!PlayMoveWithLine(person, move, speaker)) {
+    SoundHelper::PlayEffect(fmt::format("interactive{}", move));
+  }
+}
+
+}  // namespace
+
+void UiMain::Init(Object& obj) {
+  Panel::Init(obj);
+  Bt_Live = Wire("ButtonRoot/Bt_Live", &UiMain::ClickLive);
+  Bt_OnLive = Wire("ButtonRoot/Bt_OnLive", &UiMain::ClickOneLive);
+  Bt_DressUp = Wire("ButtonRoot/Bt_DressUp", &UiMain::ClickDressUp);
+  Bt_TuJian = Wire("Bt_TuJian", &UiMain::ClickCodexBtn);
+  Bt_Play = Wire("Bt_Play", &UiMain::ClickPlayPoeple);
+  Wire("Bt_Order", &UiMain::ClickOrder);
+  Wire("Bt_Ootd", &UiMain::ClickOotd);
+  Wire("Bt_Daily", &UiMain::ClickDaily);
+  Wire("RoleItem/Bt_Setting", &UiMain::ClcikSetting);
+  Wire("RankRoot/Bt_Rank", &UiMain::ClickRank);
+
+  panelAnim = obj.Get<Animator>();
+  OOTDtext = Find<Text>("Bt_Ootd/textname");
+  Dailytext = Find<Text>("Bt_Daily/textname");
+  LocalText = Find<Text>("Bt_TuJian/textname");
+  RankRoot = Find("RankRoot");
+  for (size_t i = 0; i < mainRankItems.size(); ++i) {
+    mainRankItems[i].Init(*RankRoot->Find(fmt::format("RankItem{}", i)));
+  }
+
+  dimonditem.Init(*Find("CoinItem"));
+  dimonditem.Follow(CoinType::kDiamonds);
+  roleItem.Init(*Find("RoleItem"));
+  roleItem.FollowPlayer();
+  LumoSDK::EventCenter::AddListener(CommonEventName::UpdateLa, this,
+                                    [this](int /*language*/) { UpdateText(); });
+}
+
+Ref<Button> UiMain::Wire(std::string_view path, void (UiMain::*handler)()) {
+  const Ref<Button> button = Find<Button>(path);
+  button->OnClick(this, handler);
+  return button;
+}
+
+// Showing and hiding.
+
+void UiMain::SetShow() {
+  Show();
+  AdsController::ShowBanner();
+  UpdateOOTDText();
+  SetRank();
+  roleItem.SetItem(PlayerData::name, PlayerData::Fans, PlayerData::iconindex);
+  dimonditem.SetItem(CoinType::kDiamonds);
+  ShowCharacter();
+  UpdateText();
+  StartRoutine(CheckSoon());
+  EnterMode(GameMode::kHome);
+  Bt_Play->SetActive(true);
+  SoundHelper::PlayMusic("bgm_main");
+}
+
+void UiMain::ShowCharacter() {
+  const int person = ConstantInt(Constant::kPlayerPerson);
+  if (!MainPoeple) {
+    const int body = GlobalExcelData::peopleExcelData->Require(person).Body;
+    MainPoeple = std::make_unique<SpinePeoPleItem>(*Find("peopleroot"), body, false);
+    for (const Ref<Object>& layer : {MainPoeple->GetTransform(), MainPoeple->peopelback}) {
+      layer->SetLocalPosition(kStandPosition);
+      layer->SetScale(kStandScale);
+    }
+    DressData::Instance().SetSpine(*MainPoeple);
+  }
+  MainPoeple->InitData(person);
+  MainPoeple->DressBody(DressData::Instance().MainBodyDataDic);
+}
+
+void UiMain::ShowUi() {
+  AdsController::ShowBanner();
+  UiCommBg::Ins().SetDefault();
+  panelAnim->Play("UiMainOpen");
+  EnterMode(GameMode::kHome);
+  UpdateOOTDText();
+  StartRoutine(CheckSoon());
+}
+
+void UiMain::HideAni() {
+  StopRoutines();  // A check still to come would act on the next screen.
+  panelAnim->Play("UiMainHide");
+}
+
+void UiMain::UpdateOOTDText() {
+  const std::string time_left = TimeLeftToday(WallClock::Now());
+  OOTDtext->SetText(time_left);
+  Dailytext->SetText(time_left);
+}
+
+void UiMain::UpdateText() { LocalText->SetTerm(kTermCollection); }
+
+void UiMain::SetRank() {
+  RankRoot->SetActive(PlayerData::Trophy != 0);
+  if (!RankRoot->active()) return;
+
+  const std::vector<RankPeople>& league = PlayerData::rankPeoples;
+  const int own = std::ranges::find_if(league, &RankPeople::isown) - league.begin();
+  const int start = MiniTableStart(own, std::ssize(league));
+  const int first_item = own <= LeagueRow::kMedalPlaces ? 0 : kMiniTableRows;
+  for (MainRankItem& item : mainRankItems) item.Hide();
+  for (int i = 0; i < kMiniTableRows && start + i < std::ssize(league); ++i) {
+    mainRankItems[first_item + i].SetItem(league[start + i]);
+  }
+}
+
+// What happens by itself.
+
+Routine UiMain::CheckSoon() {
+  co_await Seconds(kCheckDelay);
+  CheckShowUiSort();
+}
+
+void UiMain::CheckShowUiSort() {
+  if (PlayerData::CheckUpRank()) PlayMoveUp();
+}
+
+void UiMain::PlayMoveUp() {
+  UiManager::_instance->ShowNotClick(true);
+  PlayerData::UpRankPoeple();
+  SoundHelper::PlayEffect("upgrade");
+  const int level = PlayerData::TrophyCupLev;
+  Find<Animator>("rankani")->Play(fmt::format("UiMainRankAni{}_{}", level - 1, level));
+  Delay(this, kNewTableDelay, &UiMain::SetRank);
+  Delay(this, kMoveUpSeconds, [] {
+    UiManager::_instance->ShowNotClick(false);
+  });
+}
+
+// The character.
+
+void UiMain::ClickPlayPoeple() {
+  Analytics::AnalyticsUiClick("role");
+  if (GameOnlyTime::_instance->gametypeid != GameMode::kHome) return;
+  const std::vector<int> moves = ConstantInts(Constant::kTapMoves);
+  const int move = moves.at(ClickPeopleIndex);
+  ClickPeopleIndex = (ClickPeopleIndex + 1) % moves.size();
+  Perform(*MainPoeple, move, Speaker::kPlayer);
+}
+
+void UiMain::PlayPoeple(int aniid) { Perform(*MainPoeple, aniid, Speaker::kRival); }
+
+void UiMain::ResetMainPoeple() {
+  MainPoeple->DressBody(PlayerData::savedress);
+  DressData::Instance().SaveDressBody();
+  KeptLook::Release();
+}
+
+// The modes.
+
+void UiMain::ClickDressUp() {
+  Analytics::AnalyticsUiClick("dress");
+  MainPoeple->SetAnimation(kMoveIdle, true);
+  HideAni();
+  const auto open_dressing_room = [] {
+    DressData::Instance().PanelType = DressPanelType::Normal;
+    SoundHelper::PlayMusic("bgm_single");
+    EnterMode(GameMode::kDress);
+    Analytics::AnalyticsGameBegin("dress", ++PlayerData::BeginPlayNub);
+    UiCommBg::Ins().SetItem(AssetsPath::BackImageItem + std::to_string(kDressingRoomBackground));
+  };
+  LoadingPanel::Ins().SetShow(open_dressing_room, {});
+}
+
+void UiMain::ClickLive() {
+  Analytics::AnalyticsUiClick("PK");
+  MainPoeple->SetAnimation(kMoveIdle, true);
+  Analytics::AnalyticsGameBegin("PK", PlayerData::Level);
+  const auto open_roulette = [] {
+    EnterMode(GameMode::kVersus);
+    Ins().Hide();
+  };
+  LoadingPanel::Ins().SetShow(open_roulette, {});
+}
+
+void UiMain::ClickOneLive() {
+  Analytics::AnalyticsUiClick("live");
+  KeptLook::Remember();
+  MainPoeple->SetAnimation(kMoveIdle, true);
+  Analytics::AnalyticsGameBegin("live", PlayerData::OneLevel);
+  HideAni();
+  const auto open_intro = [] {
+    Analytics::AnalyticsGameProgress("live_start", PlayerData::OneLevel);
+    SoundHelper::PlayMusic("bgm_single");
+    EnterMode(GameMode::kSolo);
+  };
+  LoadingPanel::Ins().SetShow(open_intro, {});
+}
+
+void UiMain::ClickOrder() {
+  const auto open_map = [] {
+    Analytics::AnalyticsUiClick("order");
+    EnterMode(GameMode::kOrder);
+  };
+  LoadSpinePanel::Ins().SetShow(open_map, {});
+}
+
+void UiMain::ClickOotd() {
+  Analytics::AnalyticsUiClick("live");
+  KeptLook::Remember();
+}
+
+void UiMain::ClickDaily() {
+  if (PlayerData::GetDayDailyCoin) {
+    Analytics::AnalyticsUiClick("Vote_complete");
+    DressTools::Instance().ShowToastTip(ToastType::LangID, kTermAlreadyVoted);
+    return;
+  }
+  Analytics::AnalyticsUiClick("Vote_start");
+  EnterMode(GameMode::kVote);
+  const auto open_vote = [] {
+    Analytics::AnalyticsGameBegin("Vote", DressData::TodaysRow());
+    Ins().Hide();
+  };
+  LoadingPanel::Ins().SetShow(open_vote, {});
+}
+
+// The pop-ups.
+
+void UiMain::ClickCodexBtn() {
+  Analytics::AnalyticsUiClick("collection_main");
+  if (PlayerData::guideindex == kGuideShowsPlayed) PlayerData::guideindex = kGuideBookOpened;
+}
+
+void UiMain::ClcikSetting() {
+  Analytics::AnalyticsUiClick("avatar");
+}
+
+void UiMain::ClickRank() {
+  Analytics::AnalyticsUiClick("ranking");
+}
+
+}  // namespace glamlet

@@ -22,6 +22,7 @@ class RoleItem : public UiItemBase {
   // SetItem when her name or icon has changed.
   void FollowPlayer(bool count_up = false);
 
+  Ref<Image> head;
   CoinItem fanitem;
   // As SetItem was last given them.
   std::string name;
@@ -29,7 +30,6 @@ class RoleItem : public UiItemBase {
   int iconindex = 0;
 
  private:
-  Ref<Image> head;
   Ref<Text> txt_name;
 };
 

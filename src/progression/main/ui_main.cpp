@@ -6,7 +6,8 @@
 #include "foundation/ui/load_spine_panel.h"
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_comm_bg.h"
-#include "progression/guide/guide_steps.h"
+#include "progression/guide/ui_guide_mask.h"
+#include "progression/settings/ui_setting.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller_client.h"
 #include "wardrobe/avatar/move_line.h"
@@ -81,7 +82,7 @@ void UiMain::SetShow() {
   AdsController::ShowBanner();
   UpdateOOTDText();
   SetRank();
-  roleItem.SetItem(PlayerData::name, PlayerData::Fans, PlayerData::iconindex);
+  ShowPlayer();
   dimonditem.SetItem(CoinType::kDiamonds);
   ShowCharacter();
   UpdateText();
@@ -118,6 +119,16 @@ void UiMain::ShowUi() {
 void UiMain::HideAni() {
   StopRoutines();  // A check still to come would act on the next screen.
   panelAnim->Play("UiMainHide");
+  UiGuideMask::Ins().Hide();
+}
+
+void UiMain::Hide() {
+  UiGuideMask::Ins().Hide();
+  Panel::Hide();
+}
+
+void UiMain::ShowPlayer() {
+  roleItem.SetItem(PlayerData::name, PlayerData::Fans, PlayerData::iconindex);
 }
 
 void UiMain::UpdateOOTDText() {
@@ -150,7 +161,14 @@ Routine UiMain::CheckSoon() {
 }
 
 void UiMain::CheckShowUiSort() {
-  if (PlayerData::CheckUpRank()) PlayMoveUp();
+  const int steps_done = PlayerData::guideindex;
+  if (steps_done < kGuideShowsPlayed) {
+    UiGuideMask::Ins().SetShow(GuideStep{steps_done + 1});
+  } else if (PlayerData::CheckUpRank()) {
+    PlayMoveUp();
+  } else if (steps_done == kGuideShowsPlayed && PlayerData::Diamond >= kGuideSuitDiamonds) {
+    UiGuideMask::Ins().SetShow(GuideStep::kBook);
+  }
 }
 
 void UiMain::PlayMoveUp() {
@@ -262,6 +280,7 @@ void UiMain::ClickCodexBtn() {
 
 void UiMain::ClcikSetting() {
   Analytics::AnalyticsUiClick("avatar");
+  UiSetting::Ins().SetShow();
 }
 
 void UiMain::ClickRank() {

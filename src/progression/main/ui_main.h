@@ -31,7 +31,10 @@ class UiMain : public Panel<UiMain> {
   // Leaves only the character on the screen; ShowUi brings the rest back.
   void HideAni();
   void ShowUi();
+  void Hide() override;
 
+  // Refills the head card.
+  void ShowPlayer();
   void SetRank();
   void UpdateOOTDText();
   void UpdateText();

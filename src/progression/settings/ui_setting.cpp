@@ -1,0 +1,132 @@
+#include "progression/settings/ui_setting.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/built_in.h"
+#include "engine/assets/plain_assets.h"
+#include "engine/ui/input_field.h"
+#include "foundation/app/game_main.h"
+#include "foundation/prelude.h"
+#include "foundation/tables/auto_build_gm_data_base.h"
+#include "progression/main/ui_main.h"
+#include "progression/settings/change_head_panel.h"
+#include "progression/settings/player_name.h"
+#include "services/analytics/analytics_controller_client.h"
+#include "services/screens/feed_back_panel.h"
+#include "wardrobe/dress/dress_tools.h"
+#include "wardrobe/player/player_data.h"
+
+namespace glamlet {
+namespace {
+
+constexpr char kTermNoPolicy[] = "settings_no_policy";
+constexpr int kDeveloperFans = 1000;
+constexpr int kDeveloperDiamonds = 1000;
+
+std::string PolicyAddress() {
+  const auto links = BuiltIn::Load<DataAsset>("Links");
+  return links ? links->json().value("privacy_policy", "") : "";
+}
+
+}  // namespace
+
+void UiSetting::Init(Object& obj) {
+  Panel::Init(obj);
+  BtSoundOn = Wire("bg/Tog_Sound_On", &UiSetting::ClickSoundOn);
+  BtSoundOff = Wire("bg/Tog_Sound_Close", &UiSetting::ClickSoundOff);
+  BtMusicOn = Wire("bg/Tog_Music_On", &UiSetting::ClickMusicOn);
+  BtMusicOff = Wire("bg/Tog_Music_Close", &UiSetting::ClickMusicOff);
+  Wire("bg/Bt_Lau/Bt_Left", &UiSetting::ClickLaLeft);
+  Wire("bg/Bt_Lau/Bt_Right", &UiSetting::ClickLaRight);
+  Wire("bg/Bt_Feedback", &UiSetting::ClickFreedback);
+  Wire("bg/Bt_Privacy", &UiSetting::ClickPrivacy);
+  Wire("bg/Icon", &UiSetting::OnChangeHeadClick);
+  Wire("bg/Head", &UiSetting::GMClick);
+  Wire("bg/Bt_Close", &UiSetting::ClickClose);
+  IconPoeple = Find<Image>("bg/Icon");
+  NameInput = Find<InputField>("bg/InputName");
+  NameInput->OnChanged(this, &UiSetting::ChangeEnd);
+}
+
+Ref<Button> UiSetting::Wire(std::string_view path, void (UiSetting::*handler)()) {
+  const Ref<Button> button = Find<Button>(path);
+  button->OnClick(this, handler);
+  return button;
+}
+
+void UiSetting::SetShow() {
+  UpdateHead();
+  NameInput->SetText(PlayerData::name);
+  ShowSwitches();
+  Show();
+}
+
+// Who she is.
+
+void UiSetting::UpdateHead() { IconPoeple->SetSprite(UiMain::Ins().roleItem.head->sprite()); }
+
+void UiSetting::OnChangeHeadClick() {
+  ChangeHeadPanel::Ins().SetShow();
+  AnalyticsControllerClient::AnalyticsUiClick("avatar_change");
+}
+
+void UiSetting::ChangeEnd(const std::string& text) {
+  PlayerData::name = CutName(text);
+  NameInput->SetText(PlayerData::name);
+  PlayerData::UpdateRankOwnName();
+  UiMain::Ins().ShowPlayer();
+  UiMain::Ins().SetRank();
+}
+
+// Sound and language.
+
+void UiSetting::ShowSwitches() {
+  BtSoundOn->SetActive(PlayerData::SoundSwitch);
+  BtSoundOff->SetActive(!PlayerData::SoundSwitch);
+  BtMusicOn->SetActive(PlayerData::MusicSwitch);
+  BtMusicOff->SetActive(!PlayerData::MusicSwitch);
+}
+
+void UiSetting::SwitchSound(bool on) {
+  PlayerData::SoundSwitch = SoundHelper::Ins().OtherSoundEnable = on;
+  ShowSwitches();
+}
+
+void UiSetting::SwitchMusic(bool on) {
+  SoundHelper& sound = SoundHelper::Ins();
+  PlayerData::MusicSwitch = sound.BackSoundEnable = on;
+  on ? sound.PlayBackSound() : sound.StopBackSound();
+  ShowSwitches();
+}
+
+int UiSetting::GetLanguageID() { return PlayerData::LanguageIndex; }
+
+// The labels name their terms in the template, and so follow by themselves.
+void UiSetting::StepLanguage(int step) {
+  AnalyticsControllerClient::AnalyticsUiClick("language");
+  const std::vector<std::string> curlalist = Localisation::LanguageNames();
+  const int LaCount = std::ssize(curlalist);
+  PlayerData::LanguageIndex = (GetLanguageID() + step + LaCount) % LaCount;
+  Localisation::SetLanguage(curlalist.at(GetLanguageID()));
+  LumoSDK::EventCenter::Broadcast(CommonEventName::UpdateLa, GetLanguageID());
+}
+
+// The ways out.
+
+void UiSetting::ClickFreedback() {
+  const std::string address = PolicyAddress();
+  if (address.empty()) return DressTools::Instance().ShowToastTip(ToastType::LangID, kTermNoPolicy);
+  Lumo::Tools::Instance().OpenURL(address);
+}
+
+void UiSetting::ClickPrivacy() { BuiltInPanel::Open<FeedBackPanel>(); }
+
+void UiSetting::GMClick() {
+  if (!AutoBuildGMDataBase::Load().isGM) return;
+  PlayerData::CostLv(1);
+  PlayerData::CostFans(kDeveloperFans);
+  PlayerData::CostDiamond(-kDeveloperDiamonds);
+  GameMain::_instance->_isLoadMovie = false;
+}
+
+}  // namespace glamlet

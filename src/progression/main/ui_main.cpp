@@ -41,16 +41,22 @@ void Perform(SpinePeoPleItem& person, int move, Speaker speaker) {
 
 void UiMain::Init(Object& obj) {
   Panel::Init(obj);
-  Bt_Live = Wire("ButtonRoot/Bt_Live", &UiMain::ClickLive);
-  Bt_OnLive = Wire("ButtonRoot/Bt_OnLive", &UiMain::ClickOneLive);
-  Bt_DressUp = Wire("ButtonRoot/Bt_DressUp", &UiMain::ClickDressUp);
-  Bt_TuJian = Wire("Bt_TuJian", &UiMain::ClickCodexBtn);
-  Bt_Play = Wire("Bt_Play", &UiMain::ClickPlayPoeple);
-  Wire("Bt_Order", &UiMain::ClickOrder);
-  Wire("Bt_Ootd", &UiMain::ClickOotd);
-  Wire("Bt_Daily", &UiMain::ClickDaily);
-  Wire("RoleItem/Bt_Setting", &UiMain::ClcikSetting);
-  Wire("RankRoot/Bt_Rank", &UiMain::ClickRank);
+  Bt_Live = Find<Button>("ButtonRoot/Bt_Live");
+  Bt_OnLive = Find<Button>("ButtonRoot/Bt_OnLive");
+  Bt_DressUp = Find<Button>("ButtonRoot/Bt_DressUp");
+  Bt_TuJian = Find<Button>("Bt_TuJian");
+  Bt_Play = Find<Button>("Bt_Play");
+
+  Bt_Live->OnClick(this, &UiMain::ClickLive);
+  Bt_OnLive->OnClick(this, &UiMain::ClickOneLive);
+  Bt_DressUp->OnClick(this, &UiMain::ClickDressUp);
+  Bt_TuJian->OnClick(this, &UiMain::ClickCodexBtn);
+  Bt_Play->OnClick(this, &UiMain::ClickPlayPoeple);
+  Find<Button>("Bt_Order")->OnClick(this, &UiMain::ClickOrder);
+  Find<Button>("Bt_Ootd")->OnClick(this, &UiMain::ClickOotd);
+  Find<Button>("Bt_Daily")->OnClick(this, &UiMain::ClickDaily);
+  Find<Button>("RoleItem/Bt_Setting")->OnClick(this, &UiMain::ClcikSetting);
+  Find<Button>("RankRoot/Bt_Rank")->OnClick(this, &UiMain::ClickRank);
 
   panelAnim = obj.Get<Animator>();
   OOTDtext = Find<Text>("Bt_Ootd/textname");
@@ -67,12 +73,6 @@ void UiMain::Init(Object& obj) {
   roleItem.FollowPlayer();
   LumoSDK::EventCenter::AddListener(CommonEventName::UpdateLa, this,
                                     [this](int /*language*/) { UpdateText(); });
-}
-
-Ref<Button> UiMain::Wire(std::string_view path, void (UiMain::*handler)()) {
-  const Ref<Button> button = Find<Button>(path);
-  button->OnClick(this, handler);
-  return button;
 }
 
 // Showing and hiding.
@@ -178,9 +178,7 @@ void UiMain::PlayMoveUp() {
   const int level = PlayerData::TrophyCupLev;
   Find<Animator>("rankani")->Play(fmt::format("UiMainRankAni{}_{}", level - 1, level));
   Delay(this, kNewTableDelay, &UiMain::SetRank);
-  Delay(this, kMoveUpSeconds, [] {
-    UiManager::_instance->ShowNotClick(false);
-  });
+  Delay(this, kMoveUpSeconds, [] { UiManager::_instance->ShowNotClick(false); });
 }
 
 // The character.
@@ -283,8 +281,6 @@ void UiMain::ClcikSetting() {
   UiSetting::Ins().SetShow();
 }
 
-void UiMain::ClickRank() {
-  Analytics::AnalyticsUiClick("ranking");
-}
+void UiMain::ClickRank() { Analytics::AnalyticsUiClick("ranking"); }
 
 }  // namespace glamlet

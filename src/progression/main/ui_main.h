@@ -59,7 +59,6 @@ class UiMain : public Panel<UiMain> {
   Ref<Button> Bt_TuJian;
 
  private:
-  Ref<Button> Wire(std::string_view path, void (UiMain::*handler)());
   void ShowCharacter();
   Routine CheckSoon();
   void PlayMoveUp();

@@ -32,26 +32,26 @@ std::string PolicyAddress() {
 
 void UiSetting::Init(Object& obj) {
   Panel::Init(obj);
-  BtSoundOn = Wire("bg/Tog_Sound_On", &UiSetting::ClickSoundOn);
-  BtSoundOff = Wire("bg/Tog_Sound_Close", &UiSetting::ClickSoundOff);
-  BtMusicOn = Wire("bg/Tog_Music_On", &UiSetting::ClickMusicOn);
-  BtMusicOff = Wire("bg/Tog_Music_Close", &UiSetting::ClickMusicOff);
-  Wire("bg/Bt_Lau/Bt_Left", &UiSetting::ClickLaLeft);
-  Wire("bg/Bt_Lau/Bt_Right", &UiSetting::ClickLaRight);
-  Wire("bg/Bt_Feedback", &UiSetting::ClickFreedback);
-  Wire("bg/Bt_Privacy", &UiSetting::ClickPrivacy);
-  Wire("bg/Icon", &UiSetting::OnChangeHeadClick);
-  Wire("bg/Head", &UiSetting::GMClick);
-  Wire("bg/Bt_Close", &UiSetting::ClickClose);
+  BtSoundOn = Find<Button>("bg/Tog_Sound_On");
+  BtSoundOff = Find<Button>("bg/Tog_Sound_Close");
+  BtMusicOn = Find<Button>("bg/Tog_Music_On");
+  BtMusicOff = Find<Button>("bg/Tog_Music_Close");
+
+  BtSoundOn->OnClick(this, &UiSetting::ClickSoundOn);
+  BtSoundOff->OnClick(this, &UiSetting::ClickSoundOff);
+  BtMusicOn->OnClick(this, &UiSetting::ClickMusicOn);
+  BtMusicOff->OnClick(this, &UiSetting::ClickMusicOff);
+  Find<Button>("bg/Bt_Lau/Bt_Left")->OnClick(this, &UiSetting::ClickLaLeft);
+  Find<Button>("bg/Bt_Lau/Bt_Right")->OnClick(this, &UiSetting::ClickLaRight);
+  Find<Button>("bg/Bt_Feedback")->OnClick(this, &UiSetting::ClickFreedback);
+  Find<Button>("bg/Bt_Privacy")->OnClick(this, &UiSetting::ClickPrivacy);
+  Find<Button>("bg/Icon")->OnClick(this, &UiSetting::OnChangeHeadClick);
+  Find<Button>("bg/Head")->OnClick(this, &UiSetting::GMClick);
+  Find<Button>("bg/Bt_Close")->OnClick(this, &UiSetting::ClickClose);
+
   IconPoeple = Find<Image>("bg/Icon");
   NameInput = Find<InputField>("bg/InputName");
   NameInput->OnChanged(this, &UiSetting::ChangeEnd);
-}
-
-Ref<Button> UiSetting::Wire(std::string_view path, void (UiSetting::*handler)()) {
-  const Ref<Button> button = Find<Button>(path);
-  button->OnClick(this, handler);
-  return button;
 }
 
 void UiSetting::SetShow() {

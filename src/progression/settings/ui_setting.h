@@ -24,7 +24,6 @@ class UiSetting : public Panel<UiSetting> {
   static int GetLanguageID();
 
  private:
-  Ref<Button> Wire(std::string_view path, void (UiSetting::*handler)());
   void ShowSwitches();
   void SwitchSound(bool on);
   void SwitchMusic(bool on);

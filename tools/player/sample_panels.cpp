@@ -4,10 +4,13 @@
 
 #include "engine/core/error.h"
 #include "engine/scene/scene.h"
+#include "foundation/tables/global_excel_data.h"
 #include "foundation/ui/click_par.h"
 #include "foundation/ui/net_work_panel.h"
 #include "foundation/ui/ui_bubble.h"
 #include "foundation/ui/ui_tip.h"
+#include "modes/shared/ui_live_prize.h"
+#include "modes/shared/ui_prize_show.h"
 #include "services/screens/debug_console.h"
 #include "services/screens/feed_back_panel.h"
 #include "services/screens/ios_praise_panel.h"
@@ -43,6 +46,11 @@ void OpenTip() {
   UiTip::Ins().SetShow(kLayout == TipLayout::kOldOrNewLook ? "1042" : "1026", kLayout, {}, {}, {});
 }
 
+template <int kGift>
+void OpenGiftEffect() {
+  UiPrizeShow::Ins().SetShow(GlobalExcelData::giftExcelData->Require(kGift));
+}
+
 // In alphabetical order.
 constexpr SamplePanel kSamplePanels[] = {
     {"ClickZanPar",
@@ -73,6 +81,16 @@ constexpr SamplePanel kSamplePanels[] = {
     {"PrizeAni", [] { ClickPar::Ins().ShowPrizeAni(PrizeKind::kFire, kFlyFrom, kFlyTo, {}, 5); }},
     {"SDKDebugManager", [] { BuiltInPanel::Open<SDKDebugManager>(); }},
     {"UiBubble", &OpenBubbles},
+    {"UiLivePrize", [] { UiLivePrize::Ins().SetShow("Noor", "5_30&6_70"); }},
+    {"UiPrizeShow", &OpenGiftEffect<4>},
+    {"UiPrizeShow:4", &OpenGiftEffect<4>},
+    {"UiPrizeShow:5", &OpenGiftEffect<5>},
+    {"UiPrizeShow:6", &OpenGiftEffect<6>},
+    {"UiPrizeShow:7", &OpenGiftEffect<7>},
+    {"UiPrizeShow:8", &OpenGiftEffect<8>},
+    {"UiPrizeShow:9", &OpenGiftEffect<9>},
+    {"UiPrizeShow:10", &OpenGiftEffect<10>},
+    {"UiPrizeShow:11", &OpenGiftEffect<11>},
     {"UiTip", &OpenTip<TipLayout::kLeaveOrStay>},
     {"UiTip:0", &OpenTip<TipLayout::kDeclineOrWatch>},
     {"UiTip:1", &OpenTip<TipLayout::kGotIt>},

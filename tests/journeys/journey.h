@@ -4,7 +4,7 @@
 //   using Shopping = Journey;
 //   TEST_F(Shopping, ...) {
 //     Start({.saved = {{"Diamond", 900}}});
-//     Tap("UiLoading");
+//     TapWhenReady("UiLoading/bt_next");
 //     Until("UiMain");
 //     ...
 //     EXPECT_EQ(Saved()["Diamond"], 400);

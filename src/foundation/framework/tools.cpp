@@ -12,7 +12,9 @@
 #include "platform/android_side.h"
 #include "platform/media_scanner.h"
 #include "platform/platform.h"
+#include "progression/rating/ui_good_des.h"
 #include "services/analytics/time_utils.h"
+#include "wardrobe/player/player_data.h"
 
 namespace glamlet::Lumo {
 namespace {
@@ -40,6 +42,11 @@ void Tools::OpenURL(const std::string& url) { Application::OpenUrl(url); }
 
 void Tools::OpenAppStore(const std::string& /*appStoreAppID*/) {
   OpenURL(std::string(kStorePage) + Application::kIdentifier);
+}
+
+void Tools::openPraise() {
+  PlayerData::isshowgooddes = true;
+  UiGoodDes::Ins().SetShow();
 }
 
 void Tools::CopyString(const std::string& str) { Application::SetClipboard(str); }

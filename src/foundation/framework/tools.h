@@ -26,6 +26,8 @@ class Tools : public LumoSDK::SingleTon<Tools> {
   void OpenURL(const std::string& url);
   // Opens this game's page. The id is for stores that need one, and ours does not.
   void OpenAppStore(const std::string& appStoreAppID = {});
+  // Asks for a rating, and notes that the player has been asked.
+  void openPraise();
   void CopyString(const std::string& str);
 
   // What the phone does for the game.

@@ -12,6 +12,7 @@
 #include "wardrobe/dress/dress_assets_path.h"
 #include "wardrobe/dress/kept_look.h"
 #include "wardrobe/dress/selectable_item.h"
+#include "wardrobe/dress/suit.h"
 #include "wardrobe/player/fitment_ad_data.h"
 #include "wardrobe/player/player_data.h"
 
@@ -65,10 +66,7 @@ void DressData::PutUnlockID(int id) {
 bool DressData::GetUnlockID(int id) const { return std::ranges::count(UnlockList, id) > 0; }
 
 void DressData::SaveSuitID(int suitID) {
-  const auto& suit = GlobalExcelData::collectionPeopleExcelData->Require(suitID);
-  for (const int item : Cells::Ints(suit.DressUp)) {
-    if (item != kNoItem) PutUnlockID(item);
-  }
+  for (const int item : SuitPieces(suitID)) PutUnlockID(item);
 }
 
 const LiveQuestExcelItem& DressData::GetLevelItem(bool /*isReset*/) {

@@ -12,6 +12,7 @@
 #include "foundation/tables/constants.h"
 #include "foundation/tables/global_excel_data.h"
 #include "foundation/ui/sound_helper.h"
+#include "progression/codex/ui_codex_data.h"
 #include "wardrobe/dress/dress_data.h"
 #include "wardrobe/player/fitment_ad_data.h"
 
@@ -98,6 +99,7 @@ void PlayerData::GetData() {
 void PlayerData::InitDressData() {
   DressData::Instance().Init();
   FitmentADData::Instance().Init();
+  UiCodexData::Instance().Init();
 }
 
 void PlayerData::SaveData() {

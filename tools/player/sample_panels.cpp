@@ -5,18 +5,17 @@
 #include "engine/core/error.h"
 #include "engine/scene/scene.h"
 #include "foundation/tables/global_excel_data.h"
-#include "foundation/framework/tools.h"
 #include "foundation/ui/click_par.h"
 #include "foundation/ui/net_work_panel.h"
 #include "foundation/ui/ui_bubble.h"
 #include "foundation/ui/ui_tip.h"
 #include "modes/shared/ui_live_prize.h"
 #include "modes/shared/ui_prize_show.h"
-#include "wardrobe/screens/suit_reward/grow_cut_panel.h"
 #include "services/screens/debug_console.h"
 #include "services/screens/feed_back_panel.h"
 #include "services/screens/ios_praise_panel.h"
 #include "services/screens/sdk_debug_manager.h"
+#include "wardrobe/screens/suit_reward/grow_cut_panel.h"
 
 namespace glamlet {
 namespace {
@@ -94,7 +93,6 @@ constexpr SamplePanel kSamplePanels[] = {
     {"UiPrizeShow:9", &OpenGiftEffect<9>},
     {"UiPrizeShow:10", &OpenGiftEffect<10>},
     {"UiPrizeShow:11", &OpenGiftEffect<11>},
-    {"UiGoodDes", [] { Lumo::Tools::Instance().openPraise(); }},
     {"UiTip", &OpenTip<TipLayout::kLeaveOrStay>},
     {"UiTip:0", &OpenTip<TipLayout::kDeclineOrWatch>},
     {"UiTip:1", &OpenTip<TipLayout::kGotIt>},

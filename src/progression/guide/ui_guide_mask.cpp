@@ -8,6 +8,7 @@
 #include "wardrobe/avatar/moves.h"
 #include "wardrobe/dress/dress_data.h"
 #include "wardrobe/player/player_data.h"
+#include "wardrobe/screens/dress_room/dress_panel.h"
 
 namespace glamlet {
 namespace {
@@ -19,6 +20,7 @@ constexpr float kHoleRadius = 140;
 constexpr float kHandPulseScale = 1.1f;
 constexpr float kHandPulseSeconds = 1;
 constexpr Vec2 kHandOffset{0.4f, -0.2f};
+constexpr Vec2 kEdgeHandOffset{0.1f, -0.2f};  // For a control by the right edge.
 
 }  // namespace
 
@@ -110,6 +112,8 @@ void UiGuideMask::PointAtControl(GuideStep step) {
   switch (step) {
     case GuideStep::kBook:
       return SetHandsPos(UiMain::Ins().Bt_TuJian->object(), kHandOffset);
+    case GuideStep::kSaveLook:
+      return SetHandsPos(DressPanel::Ins().saveBtn->object(), kEdgeHandOffset);
     default:
       return;
   }

@@ -16,6 +16,7 @@
 #include "wardrobe/dress/dress_tools.h"
 #include "wardrobe/dress/kept_look.h"
 #include "wardrobe/player/player_data.h"
+#include "wardrobe/screens/dress_room/dress_panel.h"
 
 namespace glamlet {
 namespace {
@@ -208,6 +209,7 @@ void UiMain::ClickDressUp() {
   HideAni();
   const auto open_dressing_room = [] {
     DressData::Instance().PanelType = DressPanelType::Normal;
+    DressPanel::Ins().Show();
     SoundHelper::PlayMusic("bgm_single");
     EnterMode(GameMode::kDress);
     Analytics::AnalyticsGameBegin("dress", ++PlayerData::BeginPlayNub);

@@ -6,6 +6,8 @@
 #include "foundation/ui/load_spine_panel.h"
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_comm_bg.h"
+#include "modes/ootd/ui_ootd_begin.h"
+#include "modes/vote/ui_daily.h"
 #include "progression/guide/ui_guide_mask.h"
 #include "progression/settings/ui_setting.h"
 #include "services/ads/ads_controller.h"
@@ -254,6 +256,7 @@ void UiMain::ClickOrder() {
 void UiMain::ClickOotd() {
   Analytics::AnalyticsUiClick("live");
   KeptLook::Remember();
+  UiOotdBegin::Ins().SetShow();
 }
 
 void UiMain::ClickDaily() {
@@ -266,6 +269,7 @@ void UiMain::ClickDaily() {
   EnterMode(GameMode::kVote);
   const auto open_vote = [] {
     Analytics::AnalyticsGameBegin("Vote", DressData::TodaysRow());
+    UiDaily::Ins().SetShow();
     Ins().Hide();
   };
   LoadingPanel::Ins().SetShow(open_vote, {});

@@ -3,6 +3,7 @@
 #include "bake/core/bake.h"
 #include "bake/rules/wardrobe_rules.h"
 #include "bake/tables/shapes.h"
+#include "foundation/tables/cells.h"
 #include "foundation/tables/constants.h"
 
 namespace glamlet {
@@ -39,18 +40,20 @@ void LeaguesHaveARangeOfTrophies(Bake& bake, const Sheets& sheets) {
   }
 }
 
+void VotesComeInPairs(Bake& bake, const Sheets& sheets) {
+  for (const SheetRow& vote : sheets.at("DailyVote").rows()) {
+    const CsvCell& people = vote["PeopleID"];
+    if (Cells::Split(people.text).size() % 2 == 0) continue;
+    bake.Refuse(people.place, "a vote needs an even number of people");
+  }
+}
+
 // A new rule goes here. The rules of one mode may have a file of their own in this folder.
 constexpr void (*kRules[])(Bake&, const Sheets&) = {
-    ConstantsHaveTheirShapes,
-    SuitsShareTheirPersonsId,
-    LeaguesHaveARangeOfTrophies,
-    SlotsFitTheDressingRules,
-    PeopleAreDressed,
-    RandomLooksAreDressed,
-    StartingItemsAreTheFirstLook,
-    ItemsLeaveRoomForSkins,
-    MostItemsAreFree,
-    CustomersHaveHeadsOfTheirOwn,
+    ConstantsHaveTheirShapes, SuitsShareTheirPersonsId,     LeaguesHaveARangeOfTrophies,
+    VotesComeInPairs,         SlotsFitTheDressingRules,     PeopleAreDressed,
+    RandomLooksAreDressed,    StartingItemsAreTheFirstLook, ItemsLeaveRoomForSkins,
+    MostItemsAreFree,         CustomersHaveHeadsOfTheirOwn,
 };
 
 }  // namespace

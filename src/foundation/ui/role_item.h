@@ -18,6 +18,8 @@ class RoleItem : public UiItemBase {
   void Init(Object& obj) override;
 
   void SetItem(std::string m_name, int m_fans, int m_iconid);
+  // Makes up a rival for the player, with a few more fans than she has.
+  void SetItem();
   // Shows the player as she is now, and keeps her fans up to date. A screen calls this once, and
   // SetItem when her name or icon has changed.
   void FollowPlayer(bool count_up = false);

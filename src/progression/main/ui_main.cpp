@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/prelude.h"
+#include "modes/pk/ui_choose_case.h"
 #include "foundation/ui/load_spine_panel.h"
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_comm_bg.h"
@@ -225,6 +226,7 @@ void UiMain::ClickLive() {
   MainPoeple->SetAnimation(kMoveIdle, true);
   Analytics::AnalyticsGameBegin("PK", PlayerData::Level);
   const auto open_roulette = [] {
+    UiChooseCase::Ins().SetShow(PlayerData::Level);
     EnterMode(GameMode::kVersus);
     Ins().Hide();
   };

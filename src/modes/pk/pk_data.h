@@ -1,0 +1,40 @@
+// The steps of one versus show, read from its "PKLevel" row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace glamlet {
+
+struct PKLevelExcelItem;
+
+class PkData {
+ public:
+  // One number for each card of a step.
+  using Cards = std::array<int, 3>;
+
+  // Throws when a step has fewer than three pieces, or one that does not exist.
+  explicit PkData(const PKLevelExcelItem& config);
+
+  int step_count() const { return static_cast<int>(PkList.size()); }
+  // Replaces the step's cards with the next three of its alternatives.
+  void NewPkRam(int index);
+
+  // By step: the pieces, their ShowAD flags, their judges' scores and the fans that they bring.
+  std::vector<Cards> PkList;
+  std::vector<Cards> PkAdList;
+  std::vector<Cards> PkSourceList;
+  std::vector<Cards> PkFanceList;
+
+  std::vector<int> peopleid;  // "People" rows: the player's character, then the rival.
+  std::vector<int> talkid;    // "MoveAnime" rows with the speeches: the rival's, then the player's.
+  const PKLevelExcelItem& excconfig;
+
+ private:
+  void SetCard(size_t step, size_t card, int item);
+
+  size_t ramnub = 0;  // Where the next alternatives begin, in whichever step.
+};
+
+}  // namespace glamlet

@@ -1,0 +1,138 @@
+#include "journeys/journey.h"
+
+namespace glamlet {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr char kPlay[] = "UiChooseCase/OtherRoot/Bt_Play";
+constexpr char kReselect[] = "UiChooseCase/OtherRoot/Bt_Restart";
+constexpr char kCollect[] = "UiLiveEnd/Bt_Collect";
+
+class Versus : public Journey {
+ protected:
+  void OpenRoulette(int level, int shows_played = 0) {
+    Start({.saved = {{"guideindex", 6},
+                     {"BeginPlayNub", 2},
+                     {"isshowgooddes", true},
+                     {"Diamond", 1000},
+                     {"Fans", 40},
+                     {"Level", level},
+                     {"liveGameNum", shows_played}}});
+    TapWhenReady("UiLoading/bt_next");
+    TapWhenReady("UiMain/ButtonRoot/Bt_Live");
+    Until(kPlay);
+  }
+
+  // Finds each piece among the cards of its step, tries it on and applies it.
+  void Wear(const std::vector<int>& pieces) {
+    for (const int piece : pieces) {
+      Until("UiLive/ChooseRoot/Choose2");
+      const std::string card = CardOf(piece);
+      Tap(card);
+      TapWhenReady(card + "/Bt_Apple");
+      Gone("UiLive/ChooseRoot");
+    }
+  }
+
+  std::string CardOf(int piece) {
+    for (const std::string index : {"0", "1", "2"}) {
+      const std::string card = "UiLive/ChooseRoot/Choose" + index;
+      if (Sprite(card + "/icon").ends_with("/" + std::to_string(piece) + ".png")) return card;
+    }
+    throw std::runtime_error("No card offers " + std::to_string(piece));
+  }
+
+  int FansOffered() {
+    Until(kCollect);
+    return Number("UiLiveEnd/Rewards/Fans/value");
+  }
+
+  void ExpectSaved(const Json& expected) {
+    const Json saved = Saved();
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(saved[key], value) << key;
+  }
+};
+
+TEST_F(Versus, DressingForTheThemeWinsATrophyAndLeadsToTheLeague) {
+  OpenRoulette(1);
+  const std::string rival = Text("UiChooseCase/Role/Role1/headbg/textname");
+  Tap(kPlay);
+  EXPECT_EQ(Text("UiLiveBgin/LiveRoleItem1/headbg/textname"), rival);
+  EXPECT_GT(Number("UiLiveBgin/LiveRoleItem1/headbg/fs"), 40);
+
+  Wear({20121, 60031, 70031, 80031, 90021, 120021});
+  EXPECT_EQ(Text("UiLive/HeadRoot/HeadBg/HeadText"), "Beach Day");
+  Until("UiLive/SourceRoot/Ban2/Text_Source");
+  EXPECT_GE(Number("UiLive/SourceRoot/Ban2/Text_Source"), 9);
+  EXPECT_THAT(Sprite("UiLive/SourceRoot/Ban2"), EndsWith("pk_img_score01.png"));
+
+  const int fans = FansOffered();
+  EXPECT_GE(fans, 90);
+  EXPECT_TRUE(Shown("UiLiveEnd/HeadRoot/Win"));
+  EXPECT_EQ(Number("UiLiveEnd/Bt_Collect/amount"), 300);
+  EXPECT_EQ(Events("item_use").size(), 6);
+  TapWhenReady(kCollect);
+  Until("UiRank");
+  EXPECT_FALSE(Exists("UiLive"));
+  ExpectSaved(
+      {{"Diamond", 1300}, {"Fans", 40 + fans}, {"Level", 2}, {"Trophy", 1}, {"liveGameNum", 1}});
+}
+
+TEST_F(Versus, IgnoringTheThemeLosesAndLeadsHomeAfterTheLastLevel) {
+  OpenRoulette(12, 4);
+  Tap(kPlay);
+  Wear({20133, 60033, 70113, 80093, 90033, 130033});
+  const int fans = FansOffered();
+  EXPECT_TRUE(Shown("UiLiveEnd/HeadRoot/Lose"));
+  EXPECT_EQ(fans % 5, 0) << "The fifth show pays five times";
+  const Json report = Events("game_complete").at(0);
+  EXPECT_EQ(report["mode_level"], 12);
+  EXPECT_EQ(report["mode_level_progress"], 2);
+
+  TapWhenReady(kCollect);
+  Until("UiMain/ButtonRoot/Bt_Live");
+  EXPECT_FALSE(Exists("UiLive"));
+  EXPECT_FALSE(Exists("UiLiveEnd"));
+  ExpectSaved({{"Diamond", 1150}, {"Fans", 40 + fans}, {"Level", 1}, {"Trophy", 0}});
+}
+
+TEST_F(Versus, APlayerWhoNeverTapsIsCarriedThroughToTheResult) {
+  OpenRoulette(2);
+  EXPECT_NEAR(Gone(kPlay), 6, 0.1);
+  EXPECT_NEAR(Until("UiLive"), 4.5, 0.1);
+  Until("UiLive/ChooseRoot/Choose2");
+  EXPECT_THAT(Problems(), IsEmpty());
+  // Five steps at half speed take 52 seconds, and the judging at full speed another 17.5.
+  EXPECT_NEAR(Until("UiLiveEnd"), 1 + 52 + 17.5 - 2.5, 1.5);
+
+  std::vector<int> worn;
+  for (const Json& use : Events("item_use")) worn.push_back(use["item_id"]);
+  EXPECT_THAT(worn, ElementsAre(20051, 60143, 70033, 110031, 80103)) << "The first cards";
+}
+
+TEST_F(Versus, ReselectingMovesThreeLevelsOnAndPutsOffTheStart) {
+  const auto card = [&](int index) {
+    return Sprite("UiChooseCase/OtherRoot/CaseItem" + std::to_string(index));
+  };
+  OpenRoulette(8);
+  EXPECT_THAT(card(3), EndsWith("/7.png"));
+  TapWhenReady(kReselect);
+  EXPECT_FALSE(Shown(kPlay));
+  Until(kPlay);
+  EXPECT_EQ(Text("UiChooseCase/OtherRoot/HeadRoot/value"), "Ranch Rodeo");
+  EXPECT_THAT(card(0), EndsWith("/11.png"));
+  const Json rect = Get("UiChooseCase/OtherRoot/CaseItem0")["rect"];
+  EXPECT_NEAR(rect[0].get<double>() + rect[2].get<double>() / 2, 540, 2);
+
+  TapWhenReady(kReselect);
+  Until(kPlay);
+  EXPECT_THAT(card(0), EndsWith("/1.png"));
+  EXPECT_NEAR(Gone(kPlay), 6, 0.1);
+  ExpectSaved({{"Level", 1}});
+}
+
+}  // namespace
+}  // namespace glamlet

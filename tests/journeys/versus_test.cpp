@@ -75,7 +75,7 @@ TEST_F(Versus, DressingForTheThemeWinsATrophyAndLeadsToTheLeague) {
   EXPECT_EQ(Number("UiLiveEnd/Bt_Collect/amount"), 300);
   EXPECT_EQ(Events("item_use").size(), 6);
   TapWhenReady(kCollect);
-  Until("UiRank");
+  Until("UiMain");
   EXPECT_FALSE(Exists("UiLive"));
   ExpectSaved(
       {{"Diamond", 1300}, {"Fans", 40 + fans}, {"Level", 2}, {"Trophy", 1}, {"liveGameNum", 1}});

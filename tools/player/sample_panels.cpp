@@ -11,6 +11,9 @@
 #include "foundation/ui/ui_tip.h"
 #include "modes/shared/ui_live_prize.h"
 #include "modes/shared/ui_prize_show.h"
+#include "progression/shop/ui_choose_step.h"
+#include "progression/shop/ui_road.h"
+#include "progression/shop/ui_shop.h"
 #include "services/screens/debug_console.h"
 #include "services/screens/feed_back_panel.h"
 #include "services/screens/ios_praise_panel.h"
@@ -83,6 +86,7 @@ constexpr SamplePanel kSamplePanels[] = {
     {"PrizeAni", [] { ClickPar::Ins().ShowPrizeAni(PrizeKind::kFire, kFlyFrom, kFlyTo, {}, 5); }},
     {"SDKDebugManager", [] { BuiltInPanel::Open<SDKDebugManager>(); }},
     {"UiBubble", &OpenBubbles},
+    {"UiChooseStep", [] { UiChooseStep::Ins().SetShow(); }},
     {"UiLivePrize", [] { UiLivePrize::Ins().SetShow("Noor", "5_30&6_70"); }},
     {"UiPrizeShow", &OpenGiftEffect<4>},
     {"UiPrizeShow:4", &OpenGiftEffect<4>},
@@ -93,6 +97,9 @@ constexpr SamplePanel kSamplePanels[] = {
     {"UiPrizeShow:9", &OpenGiftEffect<9>},
     {"UiPrizeShow:10", &OpenGiftEffect<10>},
     {"UiPrizeShow:11", &OpenGiftEffect<11>},
+    {"UiRoad", [] { UiRoad::Ins().SetShow(UiRoad::kNoNewStage); }},
+    {"UiRoad:5", [] { UiRoad::Ins().SetShow(5); }},
+    {"UiShop", [] { UiShop::Ins().SetShow(UiShop::kFirstNotBought); }},
     {"UiTip", &OpenTip<TipLayout::kLeaveOrStay>},
     {"UiTip:0", &OpenTip<TipLayout::kDeclineOrWatch>},
     {"UiTip:1", &OpenTip<TipLayout::kGotIt>},

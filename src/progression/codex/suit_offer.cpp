@@ -17,6 +17,7 @@ constexpr int kTermTooFewDiamonds = 333;
 
 void Grant(int suit, const Action& celebrate) {
   DressData::Instance().SaveSuitID(suit);
+  DressData::Instance().UpdateDressItemSelect();  // The dressing room may be open underneath.
   UiCodexData::Instance().UnlockCodex(suit);
   AnalyticsControllerClient::AnalyticsGet("suit", "collection", suit, /*lv=*/0, /*nub=*/1);
   celebrate();

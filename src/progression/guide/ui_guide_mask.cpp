@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/prelude.h"
+#include "progression/codex/ui_codex.h"
 #include "progression/main/ui_main.h"
 #include "wardrobe/avatar/move_line.h"
 #include "wardrobe/avatar/moves.h"
@@ -112,6 +113,10 @@ void UiGuideMask::PointAtControl(GuideStep step) {
   switch (step) {
     case GuideStep::kBook:
       return SetHandsPos(UiMain::Ins().Bt_TuJian->object(), kHandOffset);
+    case GuideStep::kNextPage:
+      return SetHandsPos(UiCodex::Ins().rightBtn->object(), kEdgeHandOffset);
+    case GuideStep::kFirstSuit:
+      return SetHandsPos(*UiCodex::Ins().showViewCont->child(1)->child(0), kHandOffset);
     case GuideStep::kSaveLook:
       return SetHandsPos(DressPanel::Ins().saveBtn->object(), kEdgeHandOffset);
     default:

@@ -9,6 +9,7 @@
 #include "foundation/ui/ui_comm_bg.h"
 #include "modes/ootd/ui_ootd_begin.h"
 #include "modes/vote/ui_daily.h"
+#include "progression/codex/ui_codex.h"
 #include "progression/guide/ui_guide_mask.h"
 #include "progression/settings/ui_setting.h"
 #include "services/ads/ads_controller.h"
@@ -29,6 +30,7 @@ using Analytics = AnalyticsControllerClient;
 constexpr int kTermCollection = 1007;
 constexpr int kTermAlreadyVoted = 1703;
 constexpr int kDressingRoomBackground = 22;
+constexpr int kFansForRating = 300;
 constexpr float kCheckDelay = 0.5f;
 constexpr float kNewTableDelay = 5.16f;
 constexpr float kMoveUpSeconds = 5.25f;
@@ -168,6 +170,8 @@ void UiMain::CheckShowUiSort() {
   const int steps_done = PlayerData::guideindex;
   if (steps_done < kGuideShowsPlayed) {
     UiGuideMask::Ins().SetShow(GuideStep{steps_done + 1});
+  } else if (PlayerData::Fans >= kFansForRating && !PlayerData::isshowgooddes) {
+    Lumo::Tools::Instance().openPraise();
   } else if (PlayerData::CheckUpRank()) {
     PlayMoveUp();
   } else if (steps_done == kGuideShowsPlayed && PlayerData::Diamond >= kGuideSuitDiamonds) {
@@ -282,6 +286,7 @@ void UiMain::ClickDaily() {
 void UiMain::ClickCodexBtn() {
   Analytics::AnalyticsUiClick("collection_main");
   if (PlayerData::guideindex == kGuideShowsPlayed) PlayerData::guideindex = kGuideBookOpened;
+  UiCodex::Ins().SetShow();
 }
 
 void UiMain::ClcikSetting() {

@@ -2,6 +2,7 @@
 
 #include "foundation/app/game_main.h"
 #include "foundation/prelude.h"
+#include "progression/shop/ui_shop.h"
 #include "services/ads/ads_controller.h"
 #include "wardrobe/avatar/spine_peo_ple_item.h"
 #include "wardrobe/dress/dress_data.h"
@@ -86,6 +87,11 @@ void DressItem::InitIP() {
   if (dressData) InitActive();
 }
 
+void DressItem::OpenShopPanel() {
+  const bool has_suit = dressData && dressData->SuitID != 0;
+  UiShop::Ins().SetShow(has_suit ? dressData->SuitID : UiShop::kFirstNotBought);
+}
+
 void DressItem::HideBadges() {
   for (const Ref<Object>& badge : {zanDi, checkDi, ad, heart}) badge->SetActive(false);
 }
@@ -112,6 +118,7 @@ void DressItem::OnSelete() {
   const BigEquipType slot = dressData ? BigEquipType{dressData->SlotID} : BigEquipType::Body;
   isClick = DressData::Instance().GetSpine().spineData.GetDressItemID(slot) == id;
   checkDi->SetActive(isClick);
+  if (DressData::Instance().GetUnlockID(id)) ad->SetActive(false);  // A suit may have brought it.
 }
 
 void DressItem::OnClick() {

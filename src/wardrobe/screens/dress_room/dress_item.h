@@ -26,6 +26,8 @@ class DressItem : public SelectableItem {
   // Hides the cell of an item that is listed only once it is unlocked.
   void InitIP();
   void InitAD() {}
+  // Opens the boutique at the suit that the item belongs to.
+  void OpenShopPanel();
 
  private:
   void InitBodyData();

@@ -4,6 +4,7 @@
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_bubble.h"
 #include "foundation/ui/ui_tip.h"
+#include "progression/codex/ui_codex.h"
 #include "progression/guide/ui_guide_mask.h"
 #include "progression/main/ui_main.h"
 #include "services/ads/ads_controller.h"
@@ -210,7 +211,10 @@ void DressPanel::RandomBtnCallBack() {
   IsOneLiveEnd();
 }
 
-void DressPanel::ClickCodexBtn() { Analytics::AnalyticsUiClick("collection_dress"); }
+void DressPanel::ClickCodexBtn() {
+  Analytics::AnalyticsUiClick("collection_dress");
+  UiCodex::Ins().SetShow();
+}
 
 void DressPanel::unsavebtclick() { Hint(kChatDressMore); }
 

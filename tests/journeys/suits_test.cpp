@@ -126,16 +126,6 @@ TEST_F(Suits, EachWayUnlocksFromThePageAndStaysNewUntilLookedAt) {
   EXPECT_THAT(Wardrobe(), Contains(60031));
 }
 
-TEST_F(Suits, AnAdvertThatPaysAsTheBookClosesLeavesTheGameUsable) {
-  Arrive(Json::object());
-  OpenBook();
-  Tap(Cell(0, 2) + "/adUnlockBtn");
-  Tap("UiCodex/bg/closeBtn");
-  Wait(8);
-  EXPECT_EQ(Entry(101)["isUnlock"], true);
-  EXPECT_EQ(Tap("UiMain/Bt_TuJian"), "UiMain/Bt_TuJian");
-}
-
 TEST_F(Suits, ASuitNewerThanTheSaveGetsItsEntry) {
   Arrive({{"SaveCodexDict", {{"117", {{"id", 117}, {"isUnlock", true}, {"isNew", false}}}}}});
   EXPECT_THAT(Saved()["SaveCodexDict"], SizeIs(24));

@@ -13,7 +13,8 @@ TEST(RoadRulesTest, TheBarReachesEachStageWhenItFallsDue) {
                                     {.FanRec = "700", .Stage = "400"}};
   const std::pair<int, float> cases[] = {{0, -0.05f},   {50, 0},      {100, 0.05f},
                                          {400, 0.175f}, {700, 0.25f}, {9000, 0.25f}};
-  for (const auto& [fans, fill] : cases) EXPECT_NEAR(RoadProgress(stages, fans), fill, 1e-6) << fans;
+  for (const auto& [fans, fill] : cases)
+    EXPECT_NEAR(RoadProgress(stages, fans), fill, 1e-6) << fans;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "wardrobe/avatar/moves.h"
 #include "wardrobe/dress/dress_data.h"
 #include "wardrobe/player/player_data.h"
+#include "wardrobe/screens/dress_room/dress_panel.h"
+#include "wardrobe/screens/photo/garden_tool.h"
 
 namespace glamlet {
 namespace {
@@ -32,6 +34,7 @@ void ShowTheme(Image& picture, Text& description) {
 void OpenDressingRoom() {
   const OOTDExcelItem& today = DressData::GetOOTDItem();
   DressData::Instance().PanelType = DressPanelType::Ootd;
+  DressPanel::Ins().Show();
   SoundHelper::PlayMusic("bgm_single");
   GameOnlyTime::_instance->ChangeGameTypeId(GameMode::kOotd);
   Analytics::AnalyticsGameBegin(kActivity, today.id);
@@ -133,6 +136,9 @@ void UiOotdBegin::PlayFace(std::string_view motion) {
 
 void UiOotdBegin::SetEndRoot() {
   JudgeOncePerRun();
+  if (SpritePtr photo = GardenTool::GetSpriteForPath(GardenTool::GetDayDressSprite())) {
+    EndMap->SetSprite(std::move(photo));
+  }
   EndSorce1->SetNumber(PlayerData::GetDayDressSource1);
   EndSorce2->SetNumber(PlayerData::GetDayDressSource2);
   EndSorce3->SetNumber(PlayerData::GetDayDressSource3);

@@ -93,6 +93,9 @@ TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
       {"DressUp", "5,0,2,0,0,0,1,a,0,0,0", "2:1 (id): an item's id must lie above"},
       {"DressUp", "22,0,2,1,0,0,1,a,0,0,0", " more than half of slot 2's items must be free"},
       {"OrderMap", "1,1,10000,0", "2:3 (NPCParam): the customer 10000 needs an id below 100"},
+      {"OrderMap", "3,1,12,0", "2:3 (NPCParam): there is no term '150312'"},
+      {"OrderLevel", "1,70,1,10000,,,0_119,,", "2:7 (Score): the best picks must earn three stars"},
+      {"OrderLevel", "1,70,1,10000,,,30_60&30_60,,", "2:7 (Score): the best picks must earn"},
   };
   for (const auto& [sheet, row, refusal] : cases) {
     EXPECT_THAT(RefusalsWith(sheet, row),

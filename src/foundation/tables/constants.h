@@ -20,7 +20,7 @@
   CONSTANT(kDressingMoves, 18, List(Row("MoveAnime")))                                            \
   CONSTANT(kRatingRewardSuit, 20, RowIfAny("CollectionPeople"))                                   \
   CONSTANT(kSoloLevelCount, 22, RowIfAny("LiveQuest"))                                            \
-  CONSTANT(kOrderSpots, 23, List(RowIfAny("OrderMap"), 10)) /* One for each order level. */       \
+  CONSTANT(kOrderSpots, 23, List(Row("OrderMap"), 10)) /* One for each order level. */            \
   CONSTANT(kStartingItems, 24, Groups(Int())) /* By slot, so the skin colour comes first. */      \
   CONSTANT(kOotdRankRanges, 25, Groups(List(Int(1), 2, 2), 20, 20))
 

@@ -5,6 +5,7 @@
 #include "foundation/prelude.h"
 #include "modes/pk/ui_choose_case.h"
 #include "foundation/ui/load_spine_panel.h"
+#include "modes/order/ui_order.h"
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_comm_bg.h"
 #include "modes/ootd/ui_ootd_begin.h"
@@ -251,13 +252,7 @@ void UiMain::ClickOneLive() {
   LoadingPanel::Ins().SetShow(open_intro, {});
 }
 
-void UiMain::ClickOrder() {
-  const auto open_map = [] {
-    Analytics::AnalyticsUiClick("order");
-    EnterMode(GameMode::kOrder);
-  };
-  LoadSpinePanel::Ins().SetShow(open_map, {});
-}
+void UiMain::ClickOrder() { LoadSpinePanel::Ins().SetShow(UiOrder::Enter, {}); }
 
 void UiMain::ClickOotd() {
   Analytics::AnalyticsUiClick("live");

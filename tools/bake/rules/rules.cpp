@@ -1,6 +1,7 @@
 #include "bake/rules/rules.h"
 
 #include "bake/core/bake.h"
+#include "bake/rules/order_rules.h"
 #include "bake/rules/wardrobe_rules.h"
 #include "bake/tables/shapes.h"
 #include "foundation/tables/cells.h"
@@ -53,7 +54,7 @@ constexpr void (*kRules[])(Bake&, const Sheets&) = {
     ConstantsHaveTheirShapes, SuitsShareTheirPersonsId,     LeaguesHaveARangeOfTrophies,
     VotesComeInPairs,         SlotsFitTheDressingRules,     PeopleAreDressed,
     RandomLooksAreDressed,    StartingItemsAreTheFirstLook, ItemsLeaveRoomForSkins,
-    MostItemsAreFree,         CustomersHaveHeadsOfTheirOwn,
+    MostItemsAreFree,         CustomersHaveHeadsOfTheirOwn, CustomersHaveRequests, OrdersSpanAllStars,
 };
 
 }  // namespace

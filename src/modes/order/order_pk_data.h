@@ -1,0 +1,31 @@
+// One row of the "OrderLevel" table, taken apart.
+#pragma once
+
+#include <vector>
+
+namespace glamlet {
+
+struct OrderLevelExcelItem;
+
+struct OrderPkData {
+  // The customer's last pose, and how long it is shown before the result.
+  struct Ending {
+    int move;
+    int seconds;
+  };
+
+  explicit OrderPkData(const OrderLevelExcelItem& row);
+
+  Ending EndingFor(int stars) const;
+
+  // For each step, its three cards' items, scores and locks.
+  std::vector<std::vector<int>> PkList;
+  std::vector<std::vector<int>> PkSourceList;
+  std::vector<std::vector<int>> PkAdList;
+  std::vector<int> TypeList;    // Each step's icon.
+  std::vector<int> MoveAniArr;  // The poses for one to three stars, then their waits in tenths.
+  int peopleid;
+  const OrderLevelExcelItem* excconfig;
+};
+
+}  // namespace glamlet

@@ -1,5 +1,6 @@
 #include "player/sample_panels.h"
 
+#include <deque>
 #include <string>
 
 #include "engine/core/error.h"
@@ -11,6 +12,8 @@
 #include "foundation/ui/ui_tip.h"
 #include "modes/shared/ui_live_prize.h"
 #include "modes/shared/ui_prize_show.h"
+#include "modes/solo/live_action_item.h"
+#include "modes/solo/task_windows.h"
 #include "progression/shop/ui_choose_step.h"
 #include "progression/shop/ui_road.h"
 #include "progression/shop/ui_shop.h"
@@ -55,6 +58,11 @@ void OpenGiftEffect() {
   UiPrizeShow::Ins().SetShow(GlobalExcelData::giftExcelData->Require(kGift));
 }
 
+void OpenLiveAction() {
+  static std::deque<LiveActionItem> items;
+  items.emplace_back(*UiManager::_instance->LoadItem(DressAssetsPath::LiveActionItem)).SetItem(103);
+}
+
 // In alphabetical order.
 constexpr SamplePanel kSamplePanels[] = {
     {"ClickZanPar",
@@ -78,6 +86,7 @@ constexpr SamplePanel kSamplePanels[] = {
        ClickPar::Ins().ShowHeart({0, 0}, 0, PosType::kLocal);
      }},
     {"IosPraisePanel", [] { BuiltInPanel::Open<IosPraisePanel>(); }},
+    {"LiveActionItem", &OpenLiveAction},
     {"MergePar",
      [] {
        ClickPar::Ins().ShowLightCirPar({0, 0}, 0, PosType::kLocal);
@@ -85,6 +94,7 @@ constexpr SamplePanel kSamplePanels[] = {
     {"NetWorkPanel", [] { NetWorkPanel::Ins().Show(); }},
     {"PrizeAni", [] { ClickPar::Ins().ShowPrizeAni(PrizeKind::kFire, kFlyFrom, kFlyTo, {}, 5); }},
     {"SDKDebugManager", [] { BuiltInPanel::Open<SDKDebugManager>(); }},
+    {"TaskWindows", [] { TaskWindows::Ins().SetShow(4001, 100, "Noor"); }},
     {"UiBubble", &OpenBubbles},
     {"UiChooseStep", [] { UiChooseStep::Ins().SetShow(); }},
     {"UiLivePrize", [] { UiLivePrize::Ins().SetShow("Noor", "5_30&6_70"); }},

@@ -119,13 +119,17 @@ void ClickPar::ShowCoinAni(Vec2 beginpos, Vec2 endpos, int nub, Action anicallba
   if (anicallback) anicallback();
 }
 
+SpritePtr ClickPar::PrizeIcon(PrizeKind prize) {
+  const char* icon = IconOf(prize);
+  if (!icon) return nullptr;
+  return UiManager::_instance->LoadSprite(std::string(AssetsPath::IconPath) + icon);
+}
+
 void ClickPar::ShowPrizeAni(PrizeKind prizeid, Vec2 beginpos, Vec2 endpos, Action anicallback,
                             int nub) {
   PrizeParItem* fly = Take(PrizeAniItem, kPrizeFly);
   if (!fly) return;
-  if (const char* icon = IconOf(prizeid)) {
-    fly->SetIcons(UiManager::_instance->LoadSprite(std::string(AssetsPath::IconPath) + icon));
-  }
+  if (const SpritePtr icon = PrizeIcon(prizeid)) fly->SetIcons(icon);
   fly->SetPlay(beginpos, endpos, nub, std::move(anicallback));
 }
 

@@ -43,6 +43,8 @@ class ClickPar : public Component {
                    const std::string& itemgame);
   // Flies `nub` + 1 gifts, ten at most, and pays nothing.
   void ShowPrizeAni(PrizeKind prizeid, Vec2 beginpos, Vec2 endpos, Action anicallback, int nub);
+  // Null for an unknown kind.
+  static SpritePtr PrizeIcon(PrizeKind prize);
 
   bool ClcikParSwitch = true;
 

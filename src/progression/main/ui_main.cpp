@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "foundation/prelude.h"
-#include "modes/pk/ui_choose_case.h"
 #include "foundation/ui/load_spine_panel.h"
 #include "modes/order/ui_order.h"
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_comm_bg.h"
 #include "modes/ootd/ui_ootd_begin.h"
+#include "modes/pk/ui_choose_case.h"
+#include "modes/solo/one_live_panel.h"
 #include "modes/vote/ui_daily.h"
 #include "progression/codex/ui_codex.h"
 #include "progression/guide/ui_guide_mask.h"
@@ -247,6 +248,7 @@ void UiMain::ClickOneLive() {
   const auto open_intro = [] {
     Analytics::AnalyticsGameProgress("live_start", PlayerData::OneLevel);
     SoundHelper::PlayMusic("bgm_single");
+    OneLivePanel::Ins().SetShow();
     EnterMode(GameMode::kSolo);
   };
   LoadingPanel::Ins().SetShow(open_intro, {});

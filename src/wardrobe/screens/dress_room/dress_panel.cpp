@@ -4,6 +4,8 @@
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_bubble.h"
 #include "foundation/ui/ui_tip.h"
+#include "modes/solo/one_live_end_panel.h"
+#include "modes/solo/task_windows.h"
 #include "progression/codex/ui_codex.h"
 #include "progression/guide/ui_guide_mask.h"
 #include "progression/main/ui_main.h"
@@ -283,9 +285,16 @@ void DressPanel::OneLiveEndCallBack() {
   SoundHelper::PlayEffect("complete");
   AdsController::PlayInsertAd(kPlacementGoLive);
   PlayEndAni([this] {
-    LoadingPanel::Ins().SetShow(Bind(this, &DressPanel::Hide),
-                                [] { DressTools::PlayOneDressBodyScale(); });
+    LoadingPanel::Ins().SetShow(Bind(this, &DressPanel::Hide), [] {
+      DressTools::PlayOneDressBodyScale();
+      OneLiveEndPanel::Ins().Show();
+    });
   });
+}
+
+void DressPanel::TipBtnCallBack() {
+  const LiveQuestExcelItem& level = DressData::GetLevelItem();
+  TaskWindows::Ins().SetShow(level.LanguageID, level.Reward, DressTools::GetRandomName(false));
 }
 
 void DressPanel::PlayEndAni(Action call) {

@@ -31,6 +31,8 @@ class DressPanel : public Panel<DressPanel> {
 
   void UpdateDressGroup(BigEquipType bigID);
   void IsOneLiveEnd();
+  // Shows the solo level as a viewer's request. No control is bound to it.
+  void TipBtnCallBack();
 
   Ref<Button> saveBtn;
 

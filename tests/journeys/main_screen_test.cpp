@@ -125,7 +125,13 @@ TEST_F(MainScreen, TheHandPointsAtTheBookOnceSheCanAffordASuit) {
   Arrive({{"guideindex", 3}, {"Diamond", 1499}});
   EXPECT_FALSE(Shown("UiGuideMask/handsicon"));
 
-  Arrive({{"guideindex", 3}, {"Diamond", 1500}});
+  Arrive({{"guideindex", 3}, {"Diamond", 1500}, {"Fans", 300}});
+  EXPECT_TRUE(Shown("UiGoodDes")) << "The rating prompt comes first, and only once";
+  EXPECT_FALSE(Shown("UiGuideMask/handsicon"));
+
+  Restart();
+  TapWhenReady("UiLoading/bt_next");
+  Until("UiMain");
   EXPECT_TRUE(Shown("UiGuideMask/handsicon"));
   EXPECT_THAT(Tap("UiMain/Bt_Play"), StartsWith("UiMain/"));
   Tap("UiMain/Bt_TuJian");

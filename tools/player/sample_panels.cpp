@@ -17,11 +17,13 @@
 #include "progression/shop/ui_choose_step.h"
 #include "progression/shop/ui_road.h"
 #include "progression/shop/ui_shop.h"
+#include "progression/league/ui_rank_list.h"
 #include "services/screens/debug_console.h"
 #include "services/screens/feed_back_panel.h"
 #include "services/screens/ios_praise_panel.h"
 #include "services/screens/sdk_debug_manager.h"
 #include "wardrobe/screens/suit_reward/grow_cut_panel.h"
+#include "wardrobe/player/player_data.h"
 
 namespace glamlet {
 namespace {
@@ -61,6 +63,12 @@ void OpenGiftEffect() {
 void OpenLiveAction() {
   static std::deque<LiveActionItem> items;
   items.emplace_back(*UiManager::_instance->LoadItem(DressAssetsPath::LiveActionItem)).SetItem(103);
+}
+
+void OpenLeagueAfterAWin() {
+  ++PlayerData::Trophy;
+  PlayerData::CheckNeedChance();
+  UiRankList::Ins().SetShow();
 }
 
 // In alphabetical order.
@@ -107,6 +115,7 @@ constexpr SamplePanel kSamplePanels[] = {
     {"UiPrizeShow:9", &OpenGiftEffect<9>},
     {"UiPrizeShow:10", &OpenGiftEffect<10>},
     {"UiPrizeShow:11", &OpenGiftEffect<11>},
+    {"UiRank:won", &OpenLeagueAfterAWin},
     {"UiRoad", [] { UiRoad::Ins().SetShow(UiRoad::kNoNewStage); }},
     {"UiRoad:5", [] { UiRoad::Ins().SetShow(5); }},
     {"UiShop", [] { UiShop::Ins().SetShow(UiShop::kFirstNotBought); }},

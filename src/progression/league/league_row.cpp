@@ -4,13 +4,10 @@
 #include "wardrobe/player/player_data.h"
 
 namespace glamlet {
-namespace {
 
 SpritePtr LeagueSprite(std::string_view kind, int level) {
   return UiManager::_instance->LoadSprite(fmt::format("{}{}{}", AssetsPath::RankPath, kind, level));
 }
-
-}  // namespace
 
 void LeagueRow::Init(Object& obj) {
   RankRow::Init(obj);

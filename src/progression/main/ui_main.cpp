@@ -13,6 +13,7 @@
 #include "modes/vote/ui_daily.h"
 #include "progression/codex/ui_codex.h"
 #include "progression/guide/ui_guide_mask.h"
+#include "progression/league/ui_rank_list.h"
 #include "progression/settings/ui_setting.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller_client.h"
@@ -188,7 +189,10 @@ void UiMain::PlayMoveUp() {
   const int level = PlayerData::TrophyCupLev;
   Find<Animator>("rankani")->Play(fmt::format("UiMainRankAni{}_{}", level - 1, level));
   Delay(this, kNewTableDelay, &UiMain::SetRank);
-  Delay(this, kMoveUpSeconds, [] { UiManager::_instance->ShowNotClick(false); });
+  Delay(this, kMoveUpSeconds, [] {
+    UiRankList::Ins().SetShow();
+    UiManager::_instance->ShowNotClick(false);
+  });
 }
 
 // The character.
@@ -291,6 +295,9 @@ void UiMain::ClcikSetting() {
   UiSetting::Ins().SetShow();
 }
 
-void UiMain::ClickRank() { Analytics::AnalyticsUiClick("ranking"); }
+void UiMain::ClickRank() {
+  Analytics::AnalyticsUiClick("ranking");
+  UiRankList::Ins().SetShow();
+}
 
 }  // namespace glamlet

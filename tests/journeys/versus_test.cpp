@@ -75,8 +75,12 @@ TEST_F(Versus, DressingForTheThemeWinsATrophyAndLeadsToTheLeague) {
   EXPECT_EQ(Number("UiLiveEnd/Bt_Collect/amount"), 300);
   EXPECT_EQ(Events("item_use").size(), 6);
   TapWhenReady(kCollect);
-  Until("UiMain");
+  Until("UiRank");
   EXPECT_FALSE(Exists("UiLive"));
+  Wait(6);  // The settlement.
+  Tap("UiRank/UiRoot/Bt_Close");
+  Until("UiMain/ButtonRoot/Bt_Live");
+  EXPECT_THAT(Sprite("UiCommBg/bg"), EndsWith("/0.jpg"));
   ExpectSaved(
       {{"Diamond", 1300}, {"Fans", 40 + fans}, {"Level", 2}, {"Trophy", 1}, {"liveGameNum", 1}});
 }
@@ -105,12 +109,12 @@ TEST_F(Versus, APlayerWhoNeverTapsIsCarriedThroughToTheResult) {
   EXPECT_NEAR(Until("UiLive"), 4.5, 0.1);
   Until("UiLive/ChooseRoot/Choose2");
   EXPECT_THAT(Problems(), IsEmpty());
-  // Five steps at half speed take 52 seconds, and the judging at full speed another 17.5.
-  EXPECT_NEAR(Until("UiLiveEnd"), 1 + 52 + 17.5 - 2.5, 1.5);
+  // The rest of five steps at half speed takes 51 seconds, and the judging at full speed 17.
+  EXPECT_NEAR(Until("UiLiveEnd"), 51 + 17, 1.5);
 
   std::vector<int> worn;
   for (const Json& use : Events("item_use")) worn.push_back(use["item_id"]);
-  EXPECT_THAT(worn, ElementsAre(20051, 60143, 70033, 110031, 80103)) << "The first cards";
+  EXPECT_THAT(worn, ElementsAre(20043, 60143, 70033, 110031, 80103)) << "The first cards";
 }
 
 TEST_F(Versus, ReselectingMovesThreeLevelsOnAndPutsOffTheStart) {

@@ -5,6 +5,7 @@
 #include "foundation/ui/ui_bubble.h"
 #include "foundation/ui/ui_comm_bg.h"
 #include "modes/pk/ui_live.h"
+#include "progression/league/ui_rank_list.h"
 #include "progression/main/ui_main.h"
 #include "services/analytics/analytics_controller_client.h"
 #include "wardrobe/avatar/moves.h"
@@ -108,7 +109,7 @@ void UiLiveEnd::LeaveForLeague() {
   Hide();
   ++PlayerData::Trophy;
   PlayerData::CheckNeedChance();
-  UiMain::Ins().SetShow();
+  UiRankList::Ins().SetShow();
 }
 
 }  // namespace glamlet

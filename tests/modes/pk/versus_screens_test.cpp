@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/focus.h"
 #include "foundation/app/game_main.h"
 #include "foundation/prelude.h"
 #include "modes/pk/ui_choose_case.h"
@@ -112,7 +113,12 @@ TEST_F(VersusScreens, ADrawPaysAllThatItsButtonShowsOnce) {
   Tap("UiLiveEnd/Bt_Collect");
   Tap("UiLiveEnd/Bt_Collect");
   RunUntil([] { return IsActive("UiMain"); });
-  EXPECT_EQ(PlayerData::Diamond, 225);
+  Focus::SetWindowFocused(false);
+  const Json saved = Saved();
+  EXPECT_EQ(saved["Diamond"], 225);
+  EXPECT_EQ(saved["Fans"], GlobalExcelData::dressUpExcelData->Require(60031).Score);
+  EXPECT_EQ(saved["Level"], 2);
+  EXPECT_EQ(saved["Trophy"], 0);
 }
 
 TEST_F(VersusScreens, ARivalHasMoreFansEvenWhenThePlayerHasOutgrownTheTable) {

@@ -1,4 +1,5 @@
 #include "journeys/journey.h"
+#include "support/league_save.h"
 
 namespace glamlet {
 namespace {
@@ -19,19 +20,6 @@ class MainScreen : public Journey {
     Start({.saved = saved});
     TapWhenReady("UiLoading/bt_next");
     Until("UiMain");
-  }
-
-  // A save past the tutorial, with the player at that place in a league of that size.
-  static Json InLeague(int place, int size = 100) {
-    Json rows = Json::array();
-    for (int i = 1; i <= size; ++i) {
-      rows.push_back({{"ranknub", i},
-                      {"name", i == place ? "Mira" : "Rival " + std::to_string(i)},
-                      {"iconindex", 1},
-                      {"cupnub", 200 - i},
-                      {"isown", i == place}});
-    }
-    return {{"guideindex", 6}, {"Trophy", 200 - place}, {"rankPeoples", rows}};
   }
 
   // The names in the mini table, each after the number of its row.

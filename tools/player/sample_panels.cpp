@@ -10,6 +10,9 @@
 #include "foundation/ui/net_work_panel.h"
 #include "foundation/ui/ui_bubble.h"
 #include "foundation/ui/ui_tip.h"
+#include "modes/pk/gift_box/pk_get_diamond_panel.h"
+#include "modes/pk/gift_box/pk_get_head_panel.h"
+#include "modes/pk/gift_box/ui_gift.h"
 #include "modes/shared/ui_live_prize.h"
 #include "modes/shared/ui_prize_show.h"
 #include "modes/solo/live_action_item.h"
@@ -100,11 +103,15 @@ constexpr SamplePanel kSamplePanels[] = {
        ClickPar::Ins().ShowLightCirPar({0, 0}, 0, PosType::kLocal);
      }},
     {"NetWorkPanel", [] { NetWorkPanel::Ins().Show(); }},
+    {"PKGetDiamondPanel", [] { PKGetDiamondPanel::Ins().SetShow(200); }},
+    {"PKGetHeadPanel", [] { PKGetHeadPanel::Ins().SetShow(13); }},
     {"PrizeAni", [] { ClickPar::Ins().ShowPrizeAni(PrizeKind::kFire, kFlyFrom, kFlyTo, {}, 5); }},
     {"SDKDebugManager", [] { BuiltInPanel::Open<SDKDebugManager>(); }},
     {"TaskWindows", [] { TaskWindows::Ins().SetShow(4001, 100, "Noor"); }},
     {"UiBubble", &OpenBubbles},
     {"UiChooseStep", [] { UiChooseStep::Ins().SetShow(); }},
+    {"UiGift", [] { UiGift::Ins().SetShow(/*iswinner=*/true); }},
+    {"UiGift:lost", [] { UiGift::Ins().SetShow(/*iswinner=*/false); }},
     {"UiLivePrize", [] { UiLivePrize::Ins().SetShow("Noor", "5_30&6_70"); }},
     {"UiPrizeShow", &OpenGiftEffect<4>},
     {"UiPrizeShow:4", &OpenGiftEffect<4>},

@@ -187,6 +187,20 @@ TEST_F(Orders, EveryCustomerIsInFullViewOnTheNarrowestAndWidestScreens) {
   }
 }
 
+TEST_F(Orders, EverySecondReturnToTheMainScreenShowsAnAdvert) {
+  OpenMap();
+  Advert("manual");
+  TapWhenReady("UiOrder/Bt_Close");
+  Gone("UiOrder");
+  Wait(2);
+  ASSERT_FALSE(Shown("HouseAdvert"));
+
+  TapWhenReady("UiMain/Bt_Order");
+  TapWhenReady("UiOrder/Bt_Close");
+  Wait(2);
+  EXPECT_TRUE(Shown("HouseAdvert"));
+}
+
 TEST_F(Orders, DraggingStopsAtTheEdgeOfTheMap) {
   OpenMap();
   Do("drag 200 600 1000 600 0.3");

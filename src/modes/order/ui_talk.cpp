@@ -28,7 +28,7 @@ Tween Say(Ref<Text> line, int term) {
 void BeginOrder(int level) {
   AnalyticsControllerClient::AnalyticsUiClick("order_accecpt");
   AnalyticsControllerClient::AnalyticsGameBegin(kOrderMode, level);
-  // It is gone already unless this is the first order since the player left it.
+  // An earlier order may have destroyed the main screen already.
   if (const Ref<UiMain> main = UiMain::Loaded()) main->Hide();
   UiOrder::Ins().Hide();
   UiOrderLive::Ins().SetShow(level);

@@ -27,6 +27,10 @@
 #include "services/screens/sdk_debug_manager.h"
 #include "wardrobe/screens/suit_reward/grow_cut_panel.h"
 #include "wardrobe/player/player_data.h"
+#include "progression/main/ui_main.h"
+#include "wardrobe/dress/dress_data.h"
+#include "wardrobe/screens/spare/affirm_panel.h"
+#include "wardrobe/screens/spare/new_dress_panel.h"
 
 namespace glamlet {
 namespace {
@@ -74,8 +78,25 @@ void OpenLeagueAfterAWin() {
   UiRankList::Ins().SetShow();
 }
 
+// Has her try on the first dress that is for sale.
+void OpenAffirmPanel() {
+  for (const DressUpExcelItem* item : DressData::OfferedItems()) {
+    if (item->Cost == 0 || SlotOf(item->id) != BigEquipType::Dress) continue;
+    SpinePeoPleItem& her = DressData::Instance().GetSpine();
+    const Look before = her.GetSpineDressData();
+    her.TakeOn(item->id, /*isSave=*/false);
+    return AffirmPanel::Ins().SetShow(item->id, before);
+  }
+}
+
+void OpenNewDressPanel() {
+  UiMain::Ins().roleItem.Hide();
+  NewDressPanel::Ins().SetShow();
+}
+
 // In alphabetical order.
 constexpr SamplePanel kSamplePanels[] = {
+    {"AffirmPanel", &OpenAffirmPanel},
     {"ClickZanPar",
      [] {
        ClickPar::Ins().ShowZan({0, 0}, 0);
@@ -103,6 +124,7 @@ constexpr SamplePanel kSamplePanels[] = {
        ClickPar::Ins().ShowLightCirPar({0, 0}, 0, PosType::kLocal);
      }},
     {"NetWorkPanel", [] { NetWorkPanel::Ins().Show(); }},
+    {"NewDressPanel", &OpenNewDressPanel},
     {"PKGetDiamondPanel", [] { PKGetDiamondPanel::Ins().SetShow(200); }},
     {"PKGetHeadPanel", [] { PKGetHeadPanel::Ins().SetShow(13); }},
     {"PrizeAni", [] { ClickPar::Ins().ShowPrizeAni(PrizeKind::kFire, kFlyFrom, kFlyTo, {}, 5); }},

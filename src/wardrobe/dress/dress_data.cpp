@@ -130,12 +130,17 @@ int DressData::RandomBodyData(BigEquipType type, bool isAll) const {
   return candidates.empty() ? kNoItem : Random::Pick(candidates);
 }
 
-void DressData::InitDressItemUIData() {
+std::vector<const DressUpExcelItem*> DressData::OfferedItems() {
   const bool hides_flagged = FitmentADData::GetShopIPType() == "0";
   std::vector<const DressUpExcelItem*> offered;
   for (const DressUpExcelItem& item : GlobalExcelData::dressUpExcelData->items) {
     if (!hides_flagged || item.IPDressup != 1) offered.push_back(&item);
   }
+  return offered;
+}
+
+void DressData::InitDressItemUIData() {
+  std::vector<const DressUpExcelItem*> offered = OfferedItems();
   if (PanelType != DressPanelType::Normal) {
     const DressTheme theme = PanelType == DressPanelType::OneLive ? LevelTheme() : TodaysTheme();
     std::ranges::stable_partition(offered, [&](const auto* item) { return theme.Has(item->id); });

@@ -74,6 +74,8 @@ class DressData : public LumoSDK::SingleTon<DressData> {
   int RandomBodyData(BigEquipType type, bool isAll) const;
   Look RandomLook(int slot_count) const;
 
+  // All items, but for those that the online configuration hides.
+  static std::vector<const DressUpExcelItem*> OfferedItems();
   // Lists the items for the current PanelType, those of its theme first.
   void InitDressItemUIData();
   void Clean();

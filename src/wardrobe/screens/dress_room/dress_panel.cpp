@@ -62,6 +62,7 @@ void DismissGuide() {
 void DressPanel::Init(Object& obj) {
   Panel::Init(obj);
   mb = Find("mb");
+  podium_ = Find("podium");
   faceEffect = Find("effectPanel/faceEffect");
   allDress = Find("effectPanel/effect_huanzhuang");
   panelAnim = obj.Get<Animator>();
@@ -98,6 +99,8 @@ void DressPanel::BindButtons() {
 
 void DressPanel::Show() {
   Panel::Show();
+  podium_->SetParent(*Data().GetSpine().trans);
+  podium_->SetSiblingIndex(0);
   Data().InitDressItemUIData();
   ChooseUI();
   PlayStartAni();
@@ -147,6 +150,7 @@ void DressPanel::PlayStartAni() {
 
 void DressPanel::OnShowUI() {
   panelAnim->Play("DressPanelOpen");
+  FadeTo(podium_, 1, kClosingSeconds);
   // A photo screen leaves her as on the main screen, with her legs behind the tray.
   Data().bodyType = Framing::kNormal;
   ChangeBodyAni();
@@ -156,6 +160,7 @@ void DressPanel::Hide() {
   if (!alive()) return;
   Data().isDressShow = false;
   Data().Clean();
+  if (podium_) podium_->Destroy();
   Panel::Hide();
 }
 
@@ -315,6 +320,7 @@ void DressPanel::StepAsideFor(Action open_screen) {
 void DressPanel::ClearAway(Action then) {
   DismissGuide();
   panelAnim->Play("DressPanelClose");
+  FadeTo(podium_, 0, kClosingSeconds);
   mb->SetActive(true);
   Delay(this, kClosingSeconds, std::move(then));
 }

@@ -30,7 +30,7 @@ using Analytics = AnalyticsControllerClient;
 using LumoSDK::EventCenter;
 using enum DressPanelType;
 
-constexpr float kClosingSeconds = 0.5f;
+constexpr float kSlideSeconds = 0.5f;
 constexpr int kDressingLiveType = 0;
 
 // The first dress-up: how many new pieces let her save, and how many make the guide suggest it.
@@ -142,15 +142,19 @@ void DressPanel::ShowControlsOfMode() {
   bt_tujian->SetActive(!InMode(Ootd));
 }
 
-void DressPanel::PlayStartAni() {
+void DressPanel::BringIn() {
   panelAnim->Play("DressPanelOpen");
+  FadeTo(podium_, 1, kSlideSeconds);
+}
+
+void DressPanel::PlayStartAni() {
+  BringIn();
   mb->SetActive(false);
   SoundHelper::PlayEffect(kSoundChange);
 }
 
 void DressPanel::OnShowUI() {
-  panelAnim->Play("DressPanelOpen");
-  FadeTo(podium_, 1, kClosingSeconds);
+  BringIn();
   // A photo screen leaves her as on the main screen, with her legs behind the tray.
   Data().bodyType = Framing::kNormal;
   ChangeBodyAni();
@@ -320,9 +324,9 @@ void DressPanel::StepAsideFor(Action open_screen) {
 void DressPanel::ClearAway(Action then) {
   DismissGuide();
   panelAnim->Play("DressPanelClose");
-  FadeTo(podium_, 0, kClosingSeconds);
+  FadeTo(podium_, 0, kSlideSeconds);
   mb->SetActive(true);
-  Delay(this, kClosingSeconds, std::move(then));
+  Delay(this, kSlideSeconds, std::move(then));
 }
 
 }  // namespace glamlet

@@ -40,6 +40,7 @@ class DressPanel : public Panel<DressPanel> {
   void BindButtons();
   void ChooseUI();
   void ShowControlsOfMode();
+  void BringIn();
   void PlayStartAni();
 
   // While she is being dressed.

@@ -91,7 +91,7 @@ TEST_F(Suits, OneDiamondOrTrophyShortUnlocksNothing) {
   Wait(6);
   Tap(Cell(0, 1));
   Until("UiCodexDetailPanel/bg/pkBtn");
-  EXPECT_EQ(Text("UiCodexDetailPanel/bg/hint"), "Win trophies in PK shows: 0/1");
+  EXPECT_EQ(Text("UiCodexDetailPanel/bg/hint"), "Win trophies in PK battles: 0/1");
   EXPECT_THAT(Wardrobe(), IsEmpty());
   EXPECT_EQ(Saved()["Diamond"], 499);
 }

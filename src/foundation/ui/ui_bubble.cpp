@@ -20,7 +20,7 @@ constexpr float kFlashFadeSeconds = 0.1f;
 // the canvas, and its tail ends at the second, which scales with her.
 constexpr Vec2 kBubbleOffset{60, 630};
 constexpr float kBubbleOffsetYInOrders = 530;
-constexpr Vec2 kBesideHead{195, 1330};
+constexpr Vec2 kBesideHead{270, 1330};
 
 // The wider gap below leaves room for the tail.
 constexpr Insets kScreenMargin{.left = 16, .top = 16, .right = 16, .bottom = 56};

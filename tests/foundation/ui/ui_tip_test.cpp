@@ -57,9 +57,9 @@ TEST_F(UiTipTest, TheAdvertButtonAnswersOnlyWithTheReward) {
 }
 
 TEST_F(UiTipTest, EveryLayoutHasItsButtonsInsideTheWindowAndAnUnknownOneChangesNothing) {
-  const char* const expected[] = {"Not now,Watch,",    "Got it,",          "Back,",
+  const char* const expected[] = {"Not Now,Watch,",    "Got It,",          "Back,",
                                   "Back,Retry,",       "Leave,Stay,",      "Close,",
-                                  "Old look,Keep it,", "Old look,Keep it,"};
+                                  "Old Look,Keep It,", "Old Look,Keep It,"};
   for (int layout = 0; layout < std::ssize(expected); ++layout) {
     Open(static_cast<TipLayout>(layout));
     std::string labels;

@@ -53,13 +53,20 @@ void CoinItem::SetItem(CoinType m_cointype, bool needani, int defaultnub) {
 
 void CoinItem::Follow(CoinType type, bool count_up) {
   SetItem(type);
-  const CommonEventName change =
-      type == CoinType::kFans ? CommonEventName::UpdateFans : CommonEventName::UpdateDiamond;
-  LumoSDK::EventCenter::AddListener(change, this, [this, type, count_up] {
-    if (cointype != type) return;
-    SetItem(type, count_up);
-    if (const auto animator = icon->object().TryGet<Animator>()) animator->Play("Bump");
-  });
+  counts_up_ = count_up;
+  using LumoSDK::EventCenter;
+  if (type == CoinType::kFans) {
+    EventCenter::AddListener(CommonEventName::UpdateFans, this, &CoinItem::UpdateFansCallBack);
+  } else {
+    EventCenter::AddListener(CommonEventName::UpdateDiamond, this,
+                             &CoinItem::UpdateDiamondCallBack);
+  }
+}
+
+void CoinItem::ShowChange(CoinType changed) {
+  if (cointype != changed) return;
+  SetItem(changed, counts_up_);
+  if (const auto animator = icon->object().TryGet<Animator>()) animator->Play("Bump");
 }
 
 void CoinItem::CountUpTo(int target) {

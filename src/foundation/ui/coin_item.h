@@ -36,10 +36,14 @@ class CoinItem : public UiItemBase {
   CoinType cointype = CoinType::kHidden;
 
  private:
+  void UpdateDiamondCallBack() { ShowChange(CoinType::kDiamonds); }
+  void UpdateFansCallBack() { ShowChange(CoinType::kFans); }
+  void ShowChange(CoinType changed);
   void CountUpTo(int target);
   void SetIcon(const std::string& path);
 
   Tween tween;
+  bool counts_up_ = false;
 };
 
 }  // namespace glamlet

@@ -35,6 +35,10 @@ class Panel : public UiBase {
   }
   // The instance, shown or not, or an empty handle. It loads nothing.
   static Ref<Self> Loaded() { return _ins; }
+  // Spares loading a panel only to hide it.
+  static void HideIfLoaded() {
+    if (_ins) static_cast<UiBase&>(*_ins).Hide();
+  }
 
   void Hide() override {
     if (!alive()) return;  // The path may belong to its successor by now.

@@ -4,6 +4,7 @@
 
 #include "foundation/prelude.h"
 #include "foundation/tables/cells.h"
+#include "foundation/ui/head_sprite.h"
 #include "wardrobe/player/player_data.h"
 
 namespace glamlet {
@@ -36,12 +37,11 @@ void RoleItem::SetItem(std::string m_name, int m_fans, int m_iconid) {
   iconindex = m_iconid;
   txt_name->SetText(name);
   fanitem.SetItem(CoinType::kFans, false, fans);
-  head->SetSprite(
-      UiManager::_instance->LoadSprite(AssetsPath::HeadSmItemPath + std::to_string(iconindex)));
+  head->SetSprite(HeadSprite(iconindex));
 }
 
 void RoleItem::SetItem() {
-  std::string rival = Random::Pick(GlobalExcelData::randomNameExcelData->items).Name;
+  std::string rival = RandomName();
   const int rivals_fans = PlayerData::Fans + DrawRivalsLead(PlayerData::Fans);
   SetItem(std::move(rival), rivals_fans, Random::Range(1, kRivalHeads + 1));
 }

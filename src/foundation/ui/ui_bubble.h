@@ -22,6 +22,8 @@ class UiBubble : public Panel<UiBubble, WhenHidden::kKept> {
  public:
   static constexpr auto LoadPath = AssetsPath::UiBubble;
 
+  static constexpr int kLowerInOrders = 1;  // An `offsettype`.
+
   void Init(Object& obj) override;
   void Hide() override;
 

@@ -10,7 +10,9 @@ void UiCommBg::Init(Object& obj) {
   SetDefault();
 }
 
-void UiCommBg::SetDefault() { SetItem(std::string(AssetsPath::BackImageItem) + "0"); }
+void UiCommBg::SetDefault() { SetPlace(0); }
+
+void UiCommBg::SetPlace(int number) { SetItem(AssetsPath::BackImageItem + std::to_string(number)); }
 
 void UiCommBg::SetItem(const std::string& str) {
   imagebg->SetSprite(UiManager::_instance->LoadSpriteJpg(str));

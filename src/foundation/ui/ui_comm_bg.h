@@ -18,6 +18,8 @@ class UiCommBg : public Panel<UiCommBg, WhenHidden::kKept> {
 
   // Her studio.
   void SetDefault();
+  // One of the numbered places, as the tables name them.
+  void SetPlace(int number);
   // `str` is a picture's path without its extension.
   void SetItem(const std::string& str);
 

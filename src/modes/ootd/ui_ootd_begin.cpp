@@ -39,7 +39,7 @@ void OpenDressingRoom() {
   GameOnlyTime::_instance->ChangeGameTypeId(GameMode::kOotd);
   Analytics::AnalyticsGameBegin(kActivity, today.id);
   Analytics::AnalyticsGameProgress("OOTD_start", today.id);
-  UiCommBg::Ins().SetItem(AssetsPath::BackImageItem + std::to_string(today.BackImg));
+  UiCommBg::Ins().SetPlace(today.BackImg);
 }
 
 void JudgeOncePerRun() {

@@ -14,9 +14,9 @@ constexpr int kTenthsPerSecond = 10;
 }  // namespace
 
 OrderPkData::OrderPkData(const OrderLevelExcelItem& row)
-    : PkList(Cells::IntGroups(row.DressupID)),
-      PkSourceList(Cells::IntGroups(row.Score)),
-      PkAdList(Cells::IntGroups(row.LockType)),
+    : PkList(ParseSteps(row.DressupID)),
+      PkSourceList(ParseSteps(row.Score)),
+      PkAdList(ParseSteps(row.LockType)),
       TypeList(Cells::Ints(row.StepIcon)),
       MoveAniArr(Cells::Ints(row.MoveAni)),
       peopleid(row.CharacterID),

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "modes/shared/cards.h"
+
 namespace glamlet {
 
 struct OrderLevelExcelItem;
@@ -19,9 +21,9 @@ struct OrderPkData {
   Ending EndingFor(int stars) const;
 
   // For each step, its three cards' items, scores and locks.
-  std::vector<std::vector<int>> PkList;
-  std::vector<std::vector<int>> PkSourceList;
-  std::vector<std::vector<int>> PkAdList;
+  std::vector<Cards> PkList;
+  std::vector<Cards> PkSourceList;
+  std::vector<Cards> PkAdList;
   std::vector<int> TypeList;    // Each step's icon.
   std::vector<int> MoveAniArr;  // The poses for one to three stars, then their waits in tenths.
   int peopleid;

@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "foundation/prelude.h"
 #include "foundation/tables/cells.h"
+#include "foundation/ui/head_sprite.h"
 #include "foundation/ui/load_spine_panel.h"
 #include "modes/order/ui_talk.h"
 #include "progression/main/ui_main.h"
@@ -114,8 +115,7 @@ void UiOrder::OrderPeopleItem::SetOrder(const OrderMapExcelItem& row, int OrderM
   ordercaseid = row.LevelID;
   PeopleId = Random::Pick(Cells::Ints(row.NPCParam));
   talkidto = OrderRequestTerm(OrderMapIndex, PeopleId);
-  Poeple->SetSprite(
-      UiManager::_instance->LoadSprite(fmt::format("{}{}", AssetsPath::HeadSmItemPath, PeopleId)));
+  Poeple->SetSprite(HeadSprite(PeopleId));
   beacon_->Play("idle", true);
   animator->Play("UiOrderItem0");
 }

@@ -2,22 +2,20 @@
 
 #include "engine/skeleton/skeleton_graphic.h"
 #include "foundation/prelude.h"
-#include "foundation/tables/cells.h"
-#include "foundation/ui/ui_bubble.h"
 #include "foundation/ui/ui_comm_bg.h"
 #include "modes/order/ui_order_live_end.h"
+#include "modes/shared/figures.h"
 #include "progression/guide/ui_guide_mask.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller_client.h"
+#include "wardrobe/avatar/move_line.h"
 
 namespace glamlet {
 namespace {
 
 constexpr char kAdvertPlacement[] = "订单结算插屏";
 
-constexpr Vec2 kCustomerPosition{0, -480};
-constexpr float kCustomerScale = 0.6f;
-constexpr int kBubbleFromLowerDown = 1;
+constexpr Footing kCustomerFooting{{0, -480}, 0.6f};
 
 constexpr float kStepPauseSeconds = 1;
 constexpr float kBarDelaySeconds = 0.6f;
@@ -67,7 +65,8 @@ void UiOrderLive::SetShow(int Case) {
 
   pkData.emplace(GlobalExcelData::orderLevelExcelData->Require(Case));
   headtext->SetTerm(pkData->excconfig->TitleID);
-  ShowCustomer();
+  ShowPerson(PeopleOwn, *Find("peoplerootown"), pkData->peopleid, kCustomerFooting);
+  emoji->object().BringToFront();
   for (int i = 0; i < kOrderStepCount; ++i) {
     orderTypeItems[i].SetItem(pkData->TypeList[i]);
     orderTypeItems[i].SetType(StepState::kPending);
@@ -76,7 +75,7 @@ void UiOrderLive::SetShow(int Case) {
   SetPanelFirst();
   OwnChooseDress.assign(kOrderStepCount, 0);
 
-  UiCommBg::Ins().SetItem(fmt::format("{}{}", AssetsPath::BackImageItem, pkData->excconfig->Img));
+  UiCommBg::Ins().SetPlace(pkData->excconfig->Img);
   slin->SetFill(0);
   effctpk->SetLocalPosition({0, BarTipY(0)});
   PKGameBegin(0);
@@ -86,19 +85,6 @@ void UiOrderLive::InitData() {
   CurChooseIndex = kNoPick;
   OwnSource = 0;
   stepindex = 0;
-}
-
-void UiOrderLive::ShowCustomer() {
-  if (!PeopleOwn) {
-    const int body = GlobalExcelData::peopleExcelData->Require(pkData->peopleid).Body;
-    PeopleOwn.emplace(*Find("peoplerootown"), body, true);
-  }
-  PeopleOwn->GetTransform()->SetLocalPosition(kCustomerPosition);
-  PeopleOwn->SetScale(kCustomerScale);
-  PeopleOwn->InitData(pkData->peopleid);
-  PeopleOwn->DressBody();
-  PeopleOwn->Show();
-  emoji->object().BringToFront();
 }
 
 // A step.
@@ -123,11 +109,9 @@ void UiOrderLive::OfferNext(bool offered) {
 void UiOrderLive::SetChooseIndex(int index) {
   if (confirmed_ || index == CurChooseIndex) return;
   OfferNext(true);
-  SoundHelper::PlayEffect("change_dressup");
-  PeopleOwn->PlayGuanghuan();
-  if (const Ref<UiGuideMask> guide = UiGuideMask::Loaded()) guide->Hide();
+  UiGuideMask::HideIfLoaded();
   CurChooseIndex = index;
-  PeopleOwn->TakeOn(CurStepDress[index], true);
+  ChangeInto(*PeopleOwn, CurStepDress[index]);
   ChooseRoot.Select(index);
 }
 
@@ -191,13 +175,8 @@ void UiOrderLive::FillScoreBar() {
 }
 
 void UiOrderLive::StrikePose(int move) {
-  const bool started = PeopleOwn->SetAnimation(move, false);
-  const MoveAnimeExcelItem& pose = GlobalExcelData::moveAnimeExcelData->Require(move);
-  if (!Random::Chance(pose.ShowChance)) {
+  if (!PlayMoveWithLine(*PeopleOwn, move, Speaker::kPlayer, UiBubble::kLowerInOrders)) {
     SoundHelper::PlayEffect("interactive1");
-  } else if (started) {
-    UiBubble::Ins().PlayBubbleByPoeple(Random::Pick(Cells::Ints(pose.ChatID)), *PeopleOwn,
-                                       Speaker::kPlayer, kBubbleFromLowerDown);
   }
 }
 

@@ -31,10 +31,7 @@ class UiOrderLive : public Panel<UiOrderLive> {
   void SetChooseIndex(int index);
 
  private:
-  static constexpr int kNoPick = -1;
-
   void InitData();
-  void ShowCustomer();
   void PKGameBegin(int PKDataIndex);
   void OfferNext(bool offered);
 
@@ -66,7 +63,7 @@ class UiOrderLive : public Panel<UiOrderLive> {
   int curcase = 0;
   std::optional<OrderPkData> pkData;
   int stepindex = 0;
-  std::vector<int> CurStepDress, CurAdDress, CurSource;  // This step's items, locks and scores.
+  Cards CurStepDress{}, CurAdDress{}, CurSource{};  // This step's items, locks and scores.
   int CurChooseIndex = kNoPick;
   bool confirmed_ = false;  // From the tap on next until the following step opens.
   int OwnSource = 0;        // The total so far.

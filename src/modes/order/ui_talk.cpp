@@ -7,6 +7,7 @@
 #include "modes/order/order_rules.h"
 #include "modes/order/ui_order.h"
 #include "modes/order/ui_order_live.h"
+#include "modes/shared/figures.h"
 #include "progression/main/ui_main.h"
 #include "services/analytics/analytics_controller_client.h"
 #include "wardrobe/dress/dress_data.h"
@@ -28,8 +29,7 @@ Tween Say(Ref<Text> line, int term) {
 void BeginOrder(int level) {
   AnalyticsControllerClient::AnalyticsUiClick("order_accecpt");
   AnalyticsControllerClient::AnalyticsGameBegin(kOrderMode, level);
-  // An earlier order may have destroyed the main screen already.
-  if (const Ref<UiMain> main = UiMain::Loaded()) main->Hide();
+  UiMain::HideIfLoaded();  // An earlier order may have destroyed it already.
   UiOrder::Ins().Hide();
   UiOrderLive::Ins().SetShow(level);
 }
@@ -88,11 +88,8 @@ void UiTalk::SetLeft() {
   peopleleftroot->SetActive(true);
   talkleft->SetActive(true);
 
-  const int player = ConstantInt(Constant::kPlayerPerson);
-  const int body = GlobalExcelData::peopleExcelData->Require(player).Body;
-  peopleleft.emplace(*peopleleftroot->Find("holder"), body, true);
-  peopleleft->SetScale(kFigureScale);
-  peopleleft->InitData(player);
+  ShowPerson(peopleleft, *peopleleftroot->Find("holder"), ConstantInt(Constant::kPlayerPerson),
+             {{0, 0}, kFigureScale});
   peopleleft->DressBody(DressData::Instance().GetMainBodyDataDic());
 
   nameleft->SetText(PlayerData::name);

@@ -19,7 +19,7 @@ void LiveChooseItem::SetSelect(bool select) {
 void LiveChooseItem::ClickChoose() { UiLive::Ins().SetChooseIndex(index); }
 
 void LiveChooseItem::ClickAply() {
-  if (!UiLive::Ins().is_choosing()) return;
+  if (UiLive::Ins().pick_is_final()) return;
   AnalyticsControllerClient::AnalyticsUiClick("apply");
   Bt_Apple->SetActive(false);
   UiLive::Ins().ApplyPick();

@@ -1,6 +1,7 @@
 #include "modes/pk/people_live_item.h"
 
 #include "foundation/prelude.h"
+#include "foundation/ui/head_sprite.h"
 
 namespace glamlet {
 
@@ -12,8 +13,7 @@ PeopleLiveItem::PeopleLiveItem(Object& ts)
 }
 
 void PeopleLiveItem::SetItem(const std::string& m_name, int roleid, int fs) {
-  Icon->SetSprite(
-      UiManager::_instance->LoadSprite(AssetsPath::HeadSmItemPath + std::to_string(roleid)));
+  Icon->SetSprite(HeadSprite(roleid));
   name->SetText(m_name);
   fsTxt->SetNumber(fs);
 }

@@ -1,9 +1,10 @@
 // The steps of one versus show, read from its "PKLevel" row.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <vector>
+
+#include "modes/shared/cards.h"
 
 namespace glamlet {
 
@@ -11,9 +12,6 @@ struct PKLevelExcelItem;
 
 class PkData {
  public:
-  // One number for each card of a step.
-  using Cards = std::array<int, 3>;
-
   // Throws when a step has fewer than three pieces, or one that does not exist.
   explicit PkData(const PKLevelExcelItem& config);
 
@@ -32,7 +30,7 @@ class PkData {
   const PKLevelExcelItem& excconfig;
 
  private:
-  void SetCard(size_t step, size_t card, int item);
+  void Deal(int step, const Cards& items);
 
   size_t ramnub = 0;  // Where the next alternatives begin, in whichever step.
 };

@@ -30,29 +30,30 @@ constexpr int kWinDiamonds = 100;
 constexpr int kDrawDiamonds = 75;
 constexpr int kLoseDiamonds = 50;
 
-int PlayerBonusIn(const PkData& show) {
-  return PlayerData::livelosenub < 1 ? kBonusFactor * show.excconfig.PlayerBonus
-                                     : kBonusAfterLosses;
-}
-
 }  // namespace
 
-void PkTally::AddRivalPick(const PkData& show, int step, int card) {
-  AiSource += show.PkSourceList[step][card];
-  AiFans += show.PkFanceList[step][card];
+void PkTally::AddRivalPick(int score, int fans) {
+  AiSource += score;
+  AiFans += fans;
 }
 
-void PkTally::EndStep(const PkData& show, int step, int card) {
-  if (card != kNoPick) {
-    OwnSource += show.PkSourceList[step][card] + PlayerBonusIn(show);
-    OwnFans += show.PkFanceList[step][card] + PlayerBonusIn(show);
-  }
+void PkTally::AddPlayerPick(int score, int fans, int bonus) {
+  OwnSource += score + bonus;
+  OwnFans += fans + bonus;
+}
+
+void PkTally::EndStep() {
   if (OwnFans + AiFans == 0) OwnFans = AiFans = 1;
 }
 
 Verdict PkTally::Decide() const {
   if (OwnSource == AiSource || std::min(OwnSource, AiSource) > kTopTotal) return Verdict::kDraw;
   return OwnSource > AiSource ? Verdict::kWin : Verdict::kLose;
+}
+
+int PlayerBonusIn(const PkData& show) {
+  return PlayerData::livelosenub < 1 ? kBonusFactor * show.excconfig.PlayerBonus
+                                     : kBonusAfterLosses;
 }
 
 std::optional<float> DrawRivalWait() {
@@ -67,7 +68,7 @@ int DrawRivalPick(int players_pick) {
   return Random::Pick(cards);
 }
 
-int FallbackPick(const PkData::Cards& advert_flags) {
+int FallbackPick(const Cards& advert_flags) {
   const auto free = std::ranges::find(advert_flags, 0);
   return free == advert_flags.end() ? kNoPick : static_cast<int>(free - advert_flags.begin());
 }

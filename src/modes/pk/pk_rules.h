@@ -7,16 +7,15 @@
 
 namespace glamlet {
 
-inline constexpr int kNoPick = -1;
-
 // From the player's side. The numbers are reported to analytics.
 enum class Verdict { kWin = 0, kDraw = 1, kLose = 2 };
 
 // Both sides' totals in one show.
 struct PkTally {
-  void AddRivalPick(const PkData& show, int step, int card);
-  // Ends a step with the player's final pick, which may be kNoPick.
-  void EndStep(const PkData& show, int step, int card);
+  void AddRivalPick(int score, int fans);
+  void AddPlayerPick(int score, int fans, int bonus);
+  // A show that has no fans yet gives each side one.
+  void EndStep();
   Verdict Decide() const;
 
   int OwnSource = 0;
@@ -31,12 +30,15 @@ struct PkReward {
   int trophies;
 };
 
+// What the judges and the audience add to each of the player's picks.
+int PlayerBonusIn(const PkData& show);
+
 // Draws how long the rival thinks in a step, in game seconds. Nothing when she lets it pass.
 std::optional<float> DrawRivalWait();
 // Any card but the one that the player has on.
 int DrawRivalPick(int players_pick);
 // What a player gets who has not picked in time: the first card with no advert flag, or kNoPick.
-int FallbackPick(const PkData::Cards& advert_flags);
+int FallbackPick(const Cards& advert_flags);
 
 // The "Gift" row that the audience sends for a card that brings this many fans.
 int DrawGiftForPlayer(int fans);

@@ -4,6 +4,7 @@
 #include "foundation/prelude.h"
 #include "foundation/ui/ui_comm_bg.h"
 #include "modes/pk/live_choose_item.h"
+#include "modes/shared/figures.h"
 #include "modes/shared/ui_prize_show.h"
 #include "progression/guide/ui_guide_mask.h"
 #include "services/ads/ads_controller.h"
@@ -21,12 +22,8 @@ constexpr float kChoosingTimeScale = 0.5f;  // The show slows down until she has
 constexpr int kComments = 9;
 constexpr char kNewCardsPlacement[] = "PK换一批";
 
-void SendGift(int gift) { UiPrizeShow::Ins().SetShow(GlobalExcelData::giftExcelData->Require(gift)); }
-
-void ChangeInto(SpinePeoPleItem& figure, int item) {
-  SoundHelper::PlayEffect("change_dressup");
-  figure.PlayGuanghuan();
-  figure.TakeOn(item, true);
+void SendGift(int gift) {
+  UiPrizeShow::Ins().SetShow(GlobalExcelData::giftExcelData->Require(gift));
 }
 
 }  // namespace
@@ -56,29 +53,19 @@ void UiLive::SetShow(int Case) {
   usetime = level.StepSec;
   pkData.emplace(level);
   headtext->SetTerm(level.TitleID);
-  PutOnStage(PeopleOwn, "peoplerootown", pkData->peopleid.at(0), -kStageX);
-  PutOnStage(PeopleOhter, "peoplerootai", pkData->peopleid.at(1), kStageX);
+  ShowPerson(PeopleOwn, *Find("peoplerootown"), pkData->peopleid.at(0),
+             {{-kStageX, kStageY}, kStageScale});
+  ShowPerson(PeopleOhter, *Find("peoplerootai"), pkData->peopleid.at(1),
+             {{kStageX, kStageY}, kStageScale});
 
   StartRoutine(PlayCase());
-  UiCommBg::Ins().SetItem(AssetsPath::BackImageItem + std::to_string(level.Img));
+  UiCommBg::Ins().SetPlace(level.Img);
 }
 
 void UiLive::InitData() {
   CurChooseIndex = kNoPick;
   CurPkDataUseIndex = 0;
   tally_ = {};
-}
-
-void UiLive::PutOnStage(std::optional<SpinePeoPleItem>& figure, const char* holder, int person,
-                        float x) {
-  const int body = GlobalExcelData::peopleExcelData->Require(person).Body;
-  if (!figure) figure.emplace(*Find(holder), body, true);
-  figure->GetTransform()->SetLocalPosition({x, kStageY});
-  figure->SetScale(kStageScale);
-  figure->ClearAllSlotData();
-  figure->InitData(person);
-  figure->DressBody();
-  figure->Show();
 }
 
 Routine UiLive::PlayCase() {
@@ -96,7 +83,7 @@ Routine UiLive::PKGameBegin(int PKDataIndex) {
     co_await PlayRivalsTurn();
     co_await CloseStep();
     ScorePick();
-    UiGuideMask::Ins().Hide();
+    UiGuideMask::HideIfLoaded();
   }
   PlayerData::isadnextcase = false;
   Time::SetScale(1);
@@ -108,10 +95,14 @@ Routine UiLive::PKGameBegin(int PKDataIndex) {
 void UiLive::OpenStep(int step) {
   CurPkDataUseIndex = step;
   CurChooseIndex = kNoPick;
-  is_choosing_ = true;
+  isaply = false;
+  CurStepDress = pkData->PkList[step];
+  CurAdDress = pkData->PkAdList[step];
+  CurFans = pkData->PkFanceList[step];
+  CurSource = pkData->PkSourceList[step];
   StartTimer();
   Time::SetScale(kChoosingTimeScale);
-  ChooseRoot.Open(pkData->PkList[step], pkData->PkAdList[step]);
+  ChooseRoot.Open(CurStepDress, CurAdDress);
 }
 
 void UiLive::StartTimer() {
@@ -138,41 +129,43 @@ Routine UiLive::PlayRivalsTurn() {
 
 Routine UiLive::CloseStep() {
   SoundHelper::PlayEffect("complete");
-  if (!is_choosing_) co_return;
-  if (CurChooseIndex == kNoPick) SetChooseIndex(FallbackPick(pkData->PkAdList[CurPkDataUseIndex]));
+  if (isaply) co_return;
+  if (CurChooseIndex == kNoPick) SetChooseIndex(FallbackPick(CurAdDress));
   co_await CloseStrip();
 }
 
 Tween UiLive::CloseStrip() {
-  is_choosing_ = false;
+  isaply = true;
   return ChooseRoot.Close();
 }
 
 void UiLive::ScorePick() {
-  tally_.EndStep(*pkData, CurPkDataUseIndex, CurChooseIndex);
   if (CurChooseIndex == kNoPick) {
     PeopleOwn->SetAnimation(kMovePassedOver, true);
   } else {
-    OwnChooseDress[CurPkDataUseIndex] = pkData->PkList[CurPkDataUseIndex][CurChooseIndex];
+    OwnChooseDress[CurPkDataUseIndex] = CurStepDress[CurChooseIndex];
+    tally_.AddPlayerPick(CurSource[CurChooseIndex], CurFans[CurChooseIndex],
+                         PlayerBonusIn(*pkData));
   }
+  tally_.EndStep();
 }
 
 void UiLive::SetOhter(int index) {
-  ChangeInto(*PeopleOhter, pkData->PkList[CurPkDataUseIndex].at(index));
-  SendGift(DrawGiftForRival(pkData->PkFanceList[CurPkDataUseIndex][index]));
-  tally_.AddRivalPick(*pkData, CurPkDataUseIndex, index);
+  ChangeInto(*PeopleOhter, CurStepDress.at(index));
+  SendGift(DrawGiftForRival(CurFans[index]));
+  tally_.AddRivalPick(CurSource[index], CurFans[index]);
 }
 
 void UiLive::SetChooseIndex(int index) {
-  if (!is_choosing_ || index == CurChooseIndex) return;
+  if (isaply || index == CurChooseIndex) return;
   // A piece that cannot be put on must not stop the show, whose routine may be the caller.
   Guarded([&] { TryOn(index); });
 }
 
 void UiLive::TryOn(int index) {
-  const int item = pkData->PkList[CurPkDataUseIndex].at(index);
+  const int item = CurStepDress.at(index);
   ownarr->SetActive(false);
-  UiGuideMask::Ins().Hide();
+  UiGuideMask::HideIfLoaded();
   CurChooseIndex = index;
   ChangeInto(*PeopleOwn, item);
   ChooseRoot.Select(index);
@@ -191,7 +184,7 @@ void UiLive::PlayEffctfontAni() {
   effctfont->object().BringToFront();
   effctfont->SetActive(true);
   effctfont->object().Get<Animator>()->Play("Burst");
-  SendGift(DrawGiftForPlayer(pkData->PkFanceList[CurPkDataUseIndex].at(CurChooseIndex)));
+  SendGift(DrawGiftForPlayer(CurFans.at(CurChooseIndex)));
 }
 
 void UiLive::ClickNewChoose() {

@@ -26,8 +26,7 @@ class UiLive : public Panel<UiLive> {
   void SetShow(int Case);
   void InitData();
 
-  // From the opening of a step until its pick is final.
-  bool is_choosing() const { return is_choosing_; }
+  bool pick_is_final() const { return isaply; }
   // The player tries a card on, and makes her pick final.
   void SetChooseIndex(int index);
   void ApplyPick();
@@ -41,7 +40,6 @@ class UiLive : public Panel<UiLive> {
   static constexpr float kStageY = -480;
 
   // The steps.
-  void PutOnStage(std::optional<SpinePeoPleItem>& figure, const char* holder, int person, float x);
   Routine PlayCase();
   Routine PKGameBegin(int PKDataIndex);
   void OpenStep(int step);
@@ -66,20 +64,21 @@ class UiLive : public Panel<UiLive> {
   std::optional<SpinePeoPleItem> PeopleOwn;
   std::optional<SpinePeoPleItem> PeopleOhter;
   OptionStrip ChooseRoot;
-  Ref<Image> slin;  // The step's timer,
+  Ref<Image> slin;       // The step's timer,
   Ref<Object> effectpk;  // and the spark that runs along it.
   Ref<Object> HeadRoot;
   Ref<Text> headtext;
   std::deque<SorceItem> sorceItems;
-  Ref<Object> ownarr;     // Points the player's character out until her first pick.
+  Ref<Object> ownarr;    // Points the player's character out until her first pick.
   Ref<Image> effctfont;  // The audience's comment on a pick.
   Ref<Animator> animator_;
 
   std::optional<PkData> pkData;
   float usetime = 0;  // Of a step, in game seconds.
   int CurPkDataUseIndex = 0;
+  Cards CurStepDress{}, CurAdDress{}, CurFans{}, CurSource{};  // That step of pkData.
   int CurChooseIndex = kNoPick;
-  bool is_choosing_ = false;
+  bool isaply = false;  // The pick is final: she has applied it, or the time is up.
   PkTally tally_;
   std::vector<int> OwnChooseDress;  // What she wore in each step, or kNoItem.
   Verdict iswinner = Verdict::kDraw;

@@ -1,11 +1,10 @@
 // The second half of the versus show: each contestant steps forward, speaks and gets her marks.
 #include "foundation/prelude.h"
-#include "foundation/tables/cells.h"
-#include "foundation/ui/ui_bubble.h"
 #include "modes/pk/ui_live.h"
 #include "modes/pk/ui_live_end.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller_client.h"
+#include "wardrobe/avatar/move_line.h"
 #include "wardrobe/avatar/moves.h"
 #include "wardrobe/player/player_data.h"
 
@@ -62,11 +61,9 @@ Routine UiLive::Judge() {
 }
 
 void UiLive::StepForward(SpinePeoPleItem& figure, int speech, Speaker speaker) {
-  const int line =
-      Random::Pick(Cells::Ints(GlobalExcelData::moveAnimeExcelData->Require(speech).ChatID));
-  WalkIntoSpotlight(figure, kWalkSeconds).Then(&figure, [&figure, line, speaker] {
+  WalkIntoSpotlight(figure, kWalkSeconds).Then(&figure, [&figure, speech, speaker] {
     figure.SetAnimation(kMovePresent, false);
-    UiBubble::Ins().PlayBubbleByPoeple(line, figure, speaker, 0);
+    SayLineOf(figure, speech, speaker);
   });
 }
 

@@ -9,7 +9,7 @@ constexpr float kPopSeconds = 0.2f;
 
 }  // namespace
 
-void OptionStrip::Open(std::span<const int> items, std::span<const int> advert_flags) {
+void OptionStrip::Open(const Cards& items, const Cards& advert_flags) {
   KillTweens(_obj);  // It may still be closing.
   Show();
   SetTakesTouch(true);

@@ -2,6 +2,7 @@
 
 #include "foundation/prelude.h"
 #include "foundation/ui/click_par.h"
+#include "modes/shared/figures.h"
 #include "wardrobe/avatar/moves.h"
 #include "wardrobe/player/player_data.h"
 
@@ -24,21 +25,12 @@ void ResultLayout::Init(Object& obj) {
   collect_->OnClick(this, [this] { collect_->SetInteractable(false); });
 }
 
-SpinePeoPleItem& ResultLayout::Figure(int person, float scale) {
-  if (!m_SpinePeoPleItem) {
-    const int body = GlobalExcelData::peopleExcelData->Require(person).Body;
-    m_SpinePeoPleItem = std::make_unique<SpinePeoPleItem>(*Find("PoepleRoot"), body, true);
-  }
-  m_SpinePeoPleItem->GetTransform()->SetLocalPosition(kPodium);
-  m_SpinePeoPleItem->SetScale(scale);
-  return *m_SpinePeoPleItem;
+SpinePeoPleItem& ResultLayout::ShowFigure(int person, float scale, int default_move) {
+  return ShowPerson(m_SpinePeoPleItem, *Find("PoepleRoot"), person, {kPodium, scale}, default_move);
 }
 
 SpinePeoPleItem& ResultLayout::ShowDressed(int person, std::span<const int> items) {
-  SpinePeoPleItem& figure = Figure(person, kDressedScale);
-  figure.ClearAllSlotData();
-  figure.InitData(person, kMoveIdle);
-  figure.DressBody();
+  SpinePeoPleItem& figure = ShowFigure(person, kDressedScale, kMoveIdle);
   for (const int item : items) {
     if (item != kNoItem) figure.TakeOn(item, true);
   }

@@ -10,7 +10,7 @@
 //   layout_.PayOut(addnub, Bind(this, &UiLiveEnd::Leave), "PK");
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,9 +27,10 @@ class ResultLayout : public UiItemBase {
 
   void Init(Object& obj) override;
 
-  // The figure on the podium, built on first use with the body of that "People" row.
-  SpinePeoPleItem& Figure(int person, float scale);
-  // Shows the person idle in her own look, with `items` on top. kNoItem is skipped.
+  // Stands that "People" row on the podium, in her own look.
+  SpinePeoPleItem& ShowFigure(int person, float scale,
+                              int default_move = SpinePeoPleItem::kNoAnimation);
+  // The same, idle and with `items` on top. kNoItem is skipped.
   SpinePeoPleItem& ShowDressed(int person, std::span<const int> items);
 
   // Each shows its reward; one that is never offered stays hidden.
@@ -59,7 +60,7 @@ class ResultLayout : public UiItemBase {
   Ref<Object> Offer(const std::string& reward, const std::string& amount);
 
   CoinItem dimonditem;
-  std::unique_ptr<SpinePeoPleItem> m_SpinePeoPleItem;
+  std::optional<SpinePeoPleItem> m_SpinePeoPleItem;
   Ref<Object> effectroot;
   Ref<Object> rewards_;
   Ref<Button> collect_;

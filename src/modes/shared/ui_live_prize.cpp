@@ -52,7 +52,7 @@ void UiLivePrize::PlayItemAni(const std::string& peoplename, int prizeid) {
 }
 
 void UiLivePrize::Hide() {
-  if (const Ref<UiPrizeShow> overlay = UiPrizeShow::Loaded()) overlay->Hide();
+  UiPrizeShow::HideIfLoaded();
   Panel::Hide();
 }
 

@@ -18,6 +18,7 @@
 namespace glamlet {
 namespace {
 
+constexpr char kActivity[] = "live";
 constexpr char kTermKeepOutfit[] = "1042";
 constexpr float kFigureScale = 0.6675f;
 
@@ -47,9 +48,11 @@ void LiveEndPanel::Hide() {
 void LiveEndPanel::InitUI() {
   UiBubble::Ins().Hide();
   ++PlayerData::oneLiveGameNum;
-  ShowFigure();
+  layout_.ShowFigure(ConstantInt(Constant::kPlayerPerson), kFigureScale)
+      .DressBody(DressData::Instance().GetSpine().GetSpineDressData());
   SoundHelper::PlayEffect("level_WIN");
-  AnalyticsControllerClient::AnalyticsGameEnd("live", PlayerData::OneLevel, 1, 0);
+  AnalyticsControllerClient::AnalyticsGameEnd(kActivity, PlayerData::OneLevel, /*progress=*/1,
+                                              /*score=*/0);
   StartRoutine(layout_.Celebrate());
   PlayerData::CostOneLv(1);
 
@@ -58,14 +61,7 @@ void LiveEndPanel::InitUI() {
   FlyGifts();
   const int gifts = std::reduce(curprizenub.begin(), curprizenub.end());
   Find<Text>("anibeinpos0/count")->SetText(GiftCountText(gifts));
-  AnalyticsControllerClient::AnalyticsGet("gift", "live", 0, PlayerData::OneLevel, gifts);
-}
-
-void LiveEndPanel::ShowFigure() {
-  const int person = ConstantInt(Constant::kPlayerPerson);
-  SpinePeoPleItem& figure = layout_.Figure(person, kFigureScale);
-  figure.InitData(person);
-  figure.DressBody(DressData::Instance().GetSpine().GetSpineDressData());
+  AnalyticsControllerClient::AnalyticsGet("gift", kActivity, 0, PlayerData::OneLevel, gifts);
 }
 
 void LiveEndPanel::FlyGifts() {

@@ -22,7 +22,6 @@ class LiveEndPanel : public Panel<LiveEndPanel> {
   enum class Outfit { kOld, kNew };
 
   void InitUI();
-  void ShowFigure();
   void FlyGifts();
   void CountLandedGifts(int count);
   void Collect();

@@ -3,13 +3,13 @@
 #include "foundation/prelude.h"
 #include "foundation/tables/cells.h"
 #include "foundation/ui/click_par.h"
-#include "foundation/ui/ui_bubble.h"
 #include "modes/solo/live_end_panel.h"
 #include "modes/solo/ui_speak_toast.h"
 #include "progression/guide/ui_guide_mask.h"
 #include "progression/main/ui_main.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller_client.h"
+#include "wardrobe/avatar/move_line.h"
 #include "wardrobe/avatar/moves.h"
 #include "wardrobe/dress/dress_data.h"
 #include "wardrobe/dress/dress_enum_type.h"
@@ -188,13 +188,12 @@ void OneLiveEndPanel::ActionCallBack() {
 void OneLiveEndPanel::PlayPeopleTalk(int action) {
   const MoveAnimeExcelItem& move = GlobalExcelData::moveAnimeExcelData->Require(action);
   if (!Random::Chance(move.ShowChance)) return SoundHelper::PlayEffect(move.MoveAnimeID);
-  UiBubble::Ins().PlayBubbleByPoeple(Random::Pick(Cells::Ints(move.ChatID)), Her(), Speaker::kRival,
-                                     /*offsettype=*/1);
+  SayLineOf(Her(), action, Speaker::kRival, UiBubble::kLowerInOrders);
 }
 
 void OneLiveEndPanel::ClearTimer() {
   Timer::ClearTimer(this, &OneLiveEndPanel::OpenGuide);
-  UiGuideMask::Ins().Hide();
+  UiGuideMask::HideIfLoaded();
 }
 
 }  // namespace glamlet

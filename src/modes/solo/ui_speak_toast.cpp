@@ -72,6 +72,7 @@ void UiSpeakToast::SetShow(int talkid, bool needprize, int type) {
 }
 
 void UiSpeakToast::Hide() {
+  for (SpeaKItem& row : SpeaKItems) row.EndAnim();
   UiLivePrize::Ins().Hide();
   Panel::Hide();
 }
@@ -166,7 +167,8 @@ void UiSpeakToast::SpeaKItem::SpeakAni() {
     return;
   }
   MoveToY(_obj, place.y + kClimb, kMoveSeconds);
-  if (place.y > kFadesAboveY) FadeTo(group_, 0, kMoveSeconds).Then(this, &SpeaKItem::SetDefault);
+  if (place.y <= kFadesAboveY) return;
+  tween = FadeTo(group_, 0, kMoveSeconds).Then(this, &SpeaKItem::SetDefault);
 }
 
 }  // namespace glamlet

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/motion/tween.h"
 #include "foundation/ui/panel.h"
 #include "foundation/ui/ui_item_base.h"
 #include "modes/solo/solo_rules.h"
@@ -39,6 +40,7 @@ class UiSpeakToast : public Panel<UiSpeakToast> {
     void SetPrize(PrizeKind prizeid);
     // Slides in when it is parked, and otherwise climbs one place.
     void SpeakAni();
+    void EndAnim() { tween.Kill(); }
 
     bool isuse = false;
     Ref<Text> value;
@@ -48,6 +50,7 @@ class UiSpeakToast : public Panel<UiSpeakToast> {
     Ref<Image> head;
     Ref<Image> prize;
     Ref<CanvasGroup> group_;
+    Tween tween;  // Its fade.
   };
 
   void SetType(int type);

@@ -5,6 +5,7 @@
 #include "foundation/prelude.h"
 #include "foundation/tables/cells.h"
 #include "foundation/ui/ui_comm_bg.h"
+#include "modes/shared/figures.h"
 #include "modes/vote/ui_daily_end.h"
 #include "wardrobe/dress/dress_data.h"
 
@@ -12,17 +13,9 @@ namespace glamlet {
 namespace {
 
 constexpr int kTermLikes = 1802;
-constexpr Vec2 kLeftPosition{-270, -330};
-constexpr Vec2 kRightPosition{270, -330};
-constexpr float kPersonScale = 0.5f;
+constexpr Footing kLeftFooting{{-270, -330}, 0.5f};
+constexpr Footing kRightFooting{{270, -330}, 0.5f};
 constexpr float kRevealSeconds = 1.88f;
-
-void ShowPerson(SpinePeoPleItem& view, int person) {
-  view.ClearAllSlot();
-  view.InitData(person);
-  view.DressBody();
-  view.Show();
-}
 
 }  // namespace
 
@@ -86,7 +79,7 @@ void UiDaily::SetShow() {
 
   const auto& today = GlobalExcelData::dailyVoteExcelData->Require(DressData::TodaysRow());
   PeopleArr = Cells::Ints(today.PeopleID);
-  UiCommBg::Ins().SetItem(AssetsPath::BackImageItem + std::to_string(today.BackImg));
+  UiCommBg::Ins().SetPlace(today.BackImg);
   SetCase();
 }
 
@@ -100,12 +93,8 @@ void UiDaily::SetCase() {
   RightClickIcon->SetActive(false);
   peopelLeft = DrawPerson();
   peopelRight = DrawPerson();
-  if (!PeopleLeft) {
-    PeopleLeft = BuildView("peoplerootleft", peopelLeft, kLeftPosition);
-    PeopleRight = BuildView("peoplerootright", peopelRight, kRightPosition);
-  }
-  ShowPerson(*PeopleLeft, peopelLeft);
-  ShowPerson(*PeopleRight, peopelRight);
+  ShowPerson(PeopleLeft, *Find("peoplerootleft"), peopelLeft, kLeftFooting);
+  ShowPerson(PeopleRight, *Find("peoplerootright"), peopelRight, kRightFooting);
 }
 
 int UiDaily::DrawPerson() {
@@ -113,15 +102,6 @@ int UiDaily::DrawPerson() {
   const int person = PeopleArr.at(index);
   PeopleArr.erase(PeopleArr.begin() + index);
   return person;
-}
-
-std::unique_ptr<SpinePeoPleItem> UiDaily::BuildView(std::string_view holder, int person,
-                                                    Vec2 position) {
-  const int body = GlobalExcelData::peopleExcelData->Require(person).Body;
-  auto view = std::make_unique<SpinePeoPleItem>(*Find(holder), body, true);
-  view->GetTransform()->SetLocalPosition(position);
-  view->SetScale(kPersonScale);
-  return view;
 }
 
 void UiDaily::CheckNext(bool isclickleft) {

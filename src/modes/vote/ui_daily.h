@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/ui/panel.h"
@@ -55,11 +55,10 @@ class UiDaily : public Panel<UiDaily> {
 
  private:
   int DrawPerson();
-  std::unique_ptr<SpinePeoPleItem> BuildView(std::string_view holder, int person, Vec2 position);
   void NextTurn();
 
-  std::unique_ptr<SpinePeoPleItem> PeopleLeft;
-  std::unique_ptr<SpinePeoPleItem> PeopleRight;
+  std::optional<SpinePeoPleItem> PeopleLeft;
+  std::optional<SpinePeoPleItem> PeopleRight;
   Ref<Object> LeftClickIcon;
   Ref<Object> RightClickIcon;
   std::array<GetItem, kTurns> getItems;

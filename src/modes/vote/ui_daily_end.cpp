@@ -32,14 +32,12 @@ void UiDailyEnd::Init(Object& obj) {
   Find<Button>("Bt_Left")->OnClick(this, &UiDailyEnd::ClickGet);
   Find<Button>("Bt_Right")->OnClick(this, &UiDailyEnd::ClickAd);
   dimonditem.Init(*Find("CoinItem"));
-  LumoSDK::EventCenter::AddListener(CommonEventName::UpdateDiamond, this,
-                                    &UiDailyEnd::UpdateDiamondCallBack);
+  dimonditem.Follow(CoinType::kDiamonds);
 }
 
 void UiDailyEnd::SetShow(int nub) {
   Show();
   SetPanelFirst();
-  UpdateDiamondCallBack();
   AnalyticsControllerClient::AnalyticsGameEnd(kActivity, kReportedLevel, DressData::TodaysRow(),
                                               nub);
   reward = kDiamondsForVoting + kDiamondsPerRightAnswer * nub;

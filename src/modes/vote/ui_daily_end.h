@@ -17,7 +17,6 @@ class UiDailyEnd : public Panel<UiDailyEnd> {
 
   void ClickGet();
   void ClickAd();
-  void UpdateDiamondCallBack() { dimonditem.SetItem(CoinType::kDiamonds); }
 
  private:
   void Pay(int diamonds);

@@ -1,6 +1,7 @@
 #include "progression/league/league_row.h"
 
 #include "foundation/prelude.h"
+#include "foundation/ui/head_sprite.h"
 #include "wardrobe/player/player_data.h"
 
 namespace glamlet {
@@ -26,8 +27,7 @@ void LeagueRow::SetItem(const RankPeople& rankPeople) {
   RankRow::SetItem(rankPeople);
   RankNub->SetActive(has_medal());
   ranknubtext->SetActive(!has_medal());
-  icon->SetSprite(UiManager::_instance->LoadSprite(AssetsPath::HeadSmItemPath +
-                                                   std::to_string(rankPeople.iconindex)));
+  icon->SetSprite(HeadSprite(rankPeople.iconindex));
 
   const int level = PlayerData::TrophyCupLev;
   rankbei->SetSprite(LeagueSprite("icon_trophy_", level));

@@ -4,10 +4,10 @@
 
 #include "foundation/prelude.h"
 #include "foundation/ui/load_spine_panel.h"
-#include "modes/order/ui_order.h"
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_comm_bg.h"
 #include "modes/ootd/ui_ootd_begin.h"
+#include "modes/order/ui_order.h"
 #include "modes/pk/ui_choose_case.h"
 #include "modes/solo/one_live_panel.h"
 #include "modes/vote/ui_daily.h"
@@ -226,7 +226,7 @@ void UiMain::ClickDressUp() {
     SoundHelper::PlayMusic("bgm_single");
     EnterMode(GameMode::kDress);
     Analytics::AnalyticsGameBegin("dress", ++PlayerData::BeginPlayNub);
-    UiCommBg::Ins().SetItem(AssetsPath::BackImageItem + std::to_string(kDressingRoomBackground));
+    UiCommBg::Ins().SetPlace(kDressingRoomBackground);
   };
   LoadingPanel::Ins().SetShow(open_dressing_room, {});
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/app/game_main_manager.h"
 #include "foundation/prelude.h"
+#include "foundation/ui/head_sprite.h"
 #include "progression/settings/change_head_panel.h"
 
 namespace glamlet {
@@ -12,8 +13,7 @@ void ChangeHeadItem::Init(const HeadData& data) {
   newNode = Find("newNode");
   object().Get<Button>()->OnClick(this, &ChangeHeadItem::OnMonoClick);
 
-  Find<Image>("icon")->SetSprite(
-      UiManager::_instance->LoadSprite(AssetsPath::HeadSmItemPath + std::to_string(id)));
+  Find<Image>("icon")->SetSprite(HeadSprite(id));
   newNode->SetActive(data.isNew);
   SetActive(data.isShow);
 }

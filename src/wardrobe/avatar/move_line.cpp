@@ -7,13 +7,15 @@
 
 namespace glamlet {
 
-bool PlayMoveWithLine(SpinePeoPleItem& person, int move, Speaker speaker) {
-  const MoveAnimeExcelItem& row = GlobalExcelData::moveAnimeExcelData->Require(move);
+void SayLineOf(const SpinePeoPleItem& person, int move, Speaker speaker, int offsettype) {
+  const std::string& lines = GlobalExcelData::moveAnimeExcelData->Require(move).ChatID;
+  UiBubble::Ins().PlayBubbleByPoeple(Random::Pick(Cells::Ints(lines)), person, speaker, offsettype);
+}
+
+bool PlayMoveWithLine(SpinePeoPleItem& person, int move, Speaker speaker, int offsettype) {
   const bool started = person.SetAnimation(move, false);
-  if (!Random::Chance(row.ShowChance)) return false;
-  if (started) {
-    UiBubble::Ins().PlayBubbleByPoeple(Random::Pick(Cells::Ints(row.ChatID)), person, speaker, 0);
-  }
+  if (!Random::Chance(GlobalExcelData::moveAnimeExcelData->Require(move).ShowChance)) return false;
+  if (started) SayLineOf(person, move, speaker, offsettype);
   return true;
 }
 

@@ -32,7 +32,7 @@ TEST(OrderRules, TheCustomerReactsToTheCardsScore) {
 
 TEST(OrderRules, EveryStarCountHasAnEndingInWholeSeconds) {
   OrderLevelExcelItem row{};
-  row.StepIcon = row.DressupID = row.Score = row.LockType = "0";
+  row.StepIcon = row.DressupID = row.Score = row.LockType = "0_0_0";
   row.MoveAni = "7_8_9_10_25_39";
   const OrderPkData order(row);
 

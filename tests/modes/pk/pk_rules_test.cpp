@@ -25,9 +25,9 @@ std::set<int> Outcomes(auto draw) {
 }
 
 TEST(PkRules, TheHigherTotalWinsUnlessBothAreAboveAHundred) {
-  const std::tuple<int, int, Verdict> cases[] = {{100, 99, kWin},  {150, 100, kWin},
-                                                 {40, 41, kLose},  {100, 101, kLose},
-                                                 {57, 57, kDraw},  {150, 101, kDraw}};
+  const std::tuple<int, int, Verdict> cases[] = {{100, 99, kWin}, {150, 100, kWin},
+                                                 {40, 41, kLose}, {100, 101, kLose},
+                                                 {57, 57, kDraw}, {150, 101, kDraw}};
   for (const auto& [own, rival, verdict] : cases) {
     EXPECT_EQ((PkTally{.OwnSource = own, .AiSource = rival}.Decide()), verdict) << own << rival;
   }
@@ -74,21 +74,25 @@ class PkSteps : public testing::Test {
 
 TEST_F(PkSteps, OnlyThePlayersPicksEarnTheBonusAndFlaggedCardsAreNeverPickedForHer) {
   const PkData show(level_);
+  EXPECT_EQ(FallbackPick(show.PkAdList[0]), 1);
+  EXPECT_EQ(FallbackPick(show.PkAdList[1]), kNoPick);
+
   PkTally tally;
-  tally.AddRivalPick(show, 0, 2);
-  for (int step : {0, 1}) tally.EndStep(show, step, FallbackPick(show.PkAdList[step]));
+  tally.AddRivalPick(30, 30);
+  tally.AddPlayerPick(20, 10, PlayerBonusIn(show));
+  tally.EndStep();
   EXPECT_EQ(tally.OwnSource, 26);
-  EXPECT_EQ(tally.OwnFans, 26);
+  EXPECT_EQ(tally.OwnFans, 16);
   EXPECT_EQ(tally.AiSource, 30);
 
   PkTally idle;
-  idle.EndStep(show, 1, kNoPick);
+  idle.EndStep();
   EXPECT_EQ(idle.OwnFans, 1);
 }
 
 TEST_F(PkSteps, AlternativesComeInThreesAndWrapRound) {
   PkData show(level_);
-  for (const PkData::Cards cards : {PkData::Cards{4, 3, 2}, {1, 4, 3}, {4, 3, 2}}) {
+  for (const Cards cards : {Cards{4, 3, 2}, {1, 4, 3}, {4, 3, 2}}) {
     show.NewPkRam(0);
     EXPECT_EQ(show.PkList[0], cards);
   }
@@ -100,7 +104,7 @@ TEST_F(PkSteps, AlternativesComeInThreesAndWrapRound) {
 class PkBalance : public GameTest {
  protected:
   static constexpr int kShows = 4000;
-  using Taste = int (*)(const PkData::Cards& scores);
+  using Taste = int (*)(const Cards& scores);
 
   struct Shares {
     std::map<Verdict, double> of;
@@ -109,24 +113,24 @@ class PkBalance : public GameTest {
 
   PkBalance() { StartGame(); }
 
-  static int Best(const PkData::Cards& scores) {
-    return std::ranges::max_element(scores) - scores.begin();
-  }
-  static int Worst(const PkData::Cards& scores) {
+  static int Best(const Cards& scores) { return std::ranges::max_element(scores) - scores.begin(); }
+  static int Worst(const Cards& scores) {
     return std::ranges::min_element(scores) - scores.begin();
   }
-  static int Any(const PkData::Cards&) { return Random::Range(0, 3); }
+  static int Any(const Cards&) { return Random::Range(0, 3); }
 
   // She takes one to six real seconds over a card, which pass at half speed.
   static PkTally Play(const PkData& show, Taste taste) {
     PkTally tally;
     for (int step = 0; step < show.step_count(); ++step) {
-      const int card = taste(show.PkSourceList[step]);
+      const Cards& scores = show.PkSourceList[step];
+      const int card = taste(scores);
       const float picked_at = Random::Range(5, 31) / 10.f;
       if (const std::optional<float> wait = DrawRivalWait()) {
-        tally.AddRivalPick(show, step, DrawRivalPick(picked_at < *wait ? card : kNoPick));
+        const int rivals_card = DrawRivalPick(picked_at < *wait ? card : kNoPick);
+        tally.AddRivalPick(scores[rivals_card], /*fans=*/0);
       }
-      tally.EndStep(show, step, card);
+      tally.AddPlayerPick(scores[card], /*fans=*/0, PlayerBonusIn(show));
     }
     return tally;
   }

@@ -10,15 +10,13 @@ void PKGetDiamondPanel::Init(Object& obj) {
   dimonditem.Init(*Find("bg/CoinItem"));
   getBtn = Find<Button>("bg/getBtn");
   getBtn->OnClick(this, &PKGetDiamondPanel::OnGetBtnClick);
-  LumoSDK::EventCenter::AddListener(CommonEventName::UpdateDiamond, this,
-                           &PKGetDiamondPanel::UpdateDiamondCallBack);
+  dimonditem.Follow(CoinType::kDiamonds);
 }
 
 void PKGetDiamondPanel::SetShow(int num) {
   Show();
   this->num = num;
   Find<Text>("bg/amount")->SetText(fmt::format("+{}", num));
-  UpdateDiamondCallBack();
 }
 
 void PKGetDiamondPanel::OnGetBtnClick() {

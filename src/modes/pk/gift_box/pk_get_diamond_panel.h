@@ -15,7 +15,6 @@ class PKGetDiamondPanel : public Panel<PKGetDiamondPanel> {
   void Init(Object& obj) override;
   void SetShow(int num);
   void OnGetBtnClick();
-  void UpdateDiamondCallBack() { dimonditem.SetItem(CoinType::kDiamonds); }
 
  private:
   CoinItem dimonditem;

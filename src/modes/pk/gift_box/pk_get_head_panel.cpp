@@ -1,6 +1,7 @@
 #include "modes/pk/gift_box/pk_get_head_panel.h"
 
 #include "foundation/prelude.h"
+#include "foundation/ui/head_sprite.h"
 
 namespace glamlet {
 namespace {
@@ -18,7 +19,7 @@ void PKGetHeadPanel::Init(Object& obj) {
 
 void PKGetHeadPanel::SetShow(int id) {
   Show();
-  icon->SetSprite(UiManager::_instance->LoadSprite(AssetsPath::HeadSmItemPath + std::to_string(id)));
+  icon->SetSprite(HeadSprite(id));
   icon->SetNativeSize();
   icon->object().SetScale(0);
   ScaleTo(icon, kGrownScale, kGrowSeconds);

@@ -3,6 +3,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "foundation/app/game_main_manager.h"
 #include "foundation/prelude.h"
+#include "foundation/ui/head_sprite.h"
 #include "foundation/ui/loading_panel.h"
 #include "modes/pk/gift_box/pk_get_diamond_panel.h"
 #include "modes/pk/gift_box/pk_get_head_panel.h"
@@ -20,6 +21,7 @@ constexpr char kBoxPicture[] = "Assets/Glamstage/StaticAssets/Ui/uigift/gift";
 constexpr int kTermNext = 1032;
 constexpr int kNoHead = 0;
 constexpr int kSuitReward = 1;
+constexpr int kStepsForAWin = 2;
 constexpr int kHeadStep = 3;  // The middle of the bar.
 
 constexpr float kFillSeconds = 1;
@@ -66,18 +68,18 @@ void UiGift::SetShow(bool iswinner) {
   ShowRewards();
   if (Box().currentNum >= kHeadStep) Body->Play("shake", /*loop=*/true);
 
-  GameMainManager::Instance().AddPKRewardNum(iswinner ? 2 : 1);
+  GameMainManager::Instance().AddPKRewardNum(iswinner ? kStepsForAWin : 1);
   MoveToX(jiantou, ArrowX(), kFillSeconds);
   FillTo(slin, Fullness(), kFillSeconds).Then(this, &UiGift::OnFilled);
 }
 
 void UiGift::ShowRewards() {
   const PKRewardExcelItem& row = BoxRow();
-  UiManager& ui = *UiManager::_instance;
-  reward2Icon->SetSprite(ui.LoadSprite(kBoxPicture + std::to_string(row.RewardType)));
+  reward2Icon->SetSprite(
+      UiManager::_instance->LoadSprite(kBoxPicture + std::to_string(row.RewardType)));
   reward1->SetActive(row.AvatarID != kNoHead);
   if (row.AvatarID == kNoHead) return;
-  reward1Icon->SetSprite(ui.LoadSprite(AssetsPath::HeadSmItemPath + std::to_string(row.AvatarID)));
+  reward1Icon->SetSprite(HeadSprite(row.AvatarID));
   reward1Get->SetActive(Box().isGetReward1);
 }
 

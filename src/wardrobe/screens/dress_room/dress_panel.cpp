@@ -53,8 +53,8 @@ bool OpensFirstVisit() { return InMode(Normal) && PlayerData::BeginPlayNub == 0;
 bool InFirstVisit() { return InMode(Normal) && PlayerData::BeginPlayNub == 1; }
 
 void DismissGuide() {
-  if (const Ref<UiGuideMask> guide = UiGuideMask::Loaded()) guide->Hide();
-  if (const Ref<UiBubble> bubble = UiBubble::Loaded()) bubble->Hide();
+  UiGuideMask::HideIfLoaded();
+  UiBubble::HideIfLoaded();
 }
 
 }  // namespace

@@ -21,12 +21,18 @@ constexpr float kCloseSeconds = 0.417f;
 
 constexpr float kRowHeight = 128;
 constexpr float kScrollLead = 589;
+// Where the row that the list has scrolled to lies in the window, and where the first row does.
+constexpr Vec2 kRowInView{-4.55f, -370.8f};
+constexpr Vec2 kFirstRowInView{-4.55f, -289.53f};
 
 // The template celebrates the new trophy for this long, and then the list is in view.
 constexpr float kAwardSeconds = 1.35f;
 constexpr float kLiftSeconds = 0.5f;
 constexpr float kCarrySeconds = 1;
 constexpr float kLiftedScale = 1.2f;
+
+// As if the list had no ends.
+float FreeScrollFor(int place) { return kRowHeight * place - kScrollLead; }
 
 }  // namespace
 
@@ -108,7 +114,7 @@ RankItem& UiRankList::RowAt(int place) {
 
 float UiRankList::ScrollFor(int place) const {
   const float end = Content->size().y - Content->parent()->size().y;
-  return std::max(std::min(kRowHeight * place - kScrollLead, end), 0.f);
+  return std::max(std::min(FreeScrollFor(place), end), 0.f);
 }
 
 void UiRankList::JumpTo(int place) { Content->SetAnchoredPosition({0, ScrollFor(place)}); }
@@ -168,10 +174,10 @@ void UiRankList::LiftRow(int from, int to) {
 // Mostly the list slides under the row. Near its ends, where it cannot, the row goes the rest.
 void UiRankList::CarryRow(int to) {
   const float scroll = ScrollFor(to);
-  const float slide = scroll - Content->anchored_position().y;
-  const Vec2 gap = RowAt(to).object().canvas_position() - AniRank.object().canvas_position();
+  const Vec2 shortfall{0, FreeScrollFor(to) - scroll};
+  const Vec2 landing = to == kPodiumPlaces + 1 ? kFirstRowInView : kRowInView - shortfall;
   MoveToY(Content, scroll, kCarrySeconds, Space::kAnchored);
-  MoveBy(AniRank.object(), gap + Vec2(0, slide), kCarrySeconds);
+  MoveTo(AniRank.object(), landing, kCarrySeconds);
 }
 
 void UiRankList::SetRowDown(int from, int to) {

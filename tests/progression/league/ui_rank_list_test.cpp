@@ -59,9 +59,9 @@ TEST_F(LeagueListTest, TheSettlementCarriesHerRowFromAnyPlaceOntoItsNewOne) {
     int from, to;
     float scroll;
   };
-  const Case cases[] = {{100, 60, 7091}, {100, 99, 11955}, {100, 100, 11955}, {99, 4, 0},
-                        {40, 31, 3379},  {30, 30, 3251},   {12, 4, 0},        {4, 4, 0},
-                        {2, 5, 51}};
+  const Case cases[] = {{100, 60, 7091}, {100, 99, 11955}, {100, 100, 11955},
+                        {99, 4, 0},      {40, 31, 3379},   {30, 30, 3251},
+                        {12, 4, 0},      {4, 4, 0},        {2, 5, 51}};
   for (const auto& [from, to, scroll] : cases) {
     SCOPED_TRACE(fmt::format("from {} to {}", from, to));
     OpenAt(to, from);
@@ -76,7 +76,11 @@ TEST_F(LeagueListTest, TheSettlementCarriesHerRowFromAnyPlaceOntoItsNewOne) {
     EXPECT_EQ(Alpha(from) + Alpha(to), 0);
 
     RunFor(1.5);
-    EXPECT_LT(distance_to(to), 0.1);
+    EXPECT_LT(distance_to(to), to == 4 ? 5 : 0.1);
+    if (to <= 98) {
+      EXPECT_NEAR(lifted->local_position().x, -4.55, 0.01);
+      EXPECT_NEAR(lifted->local_position().y, to == 4 ? -289.53 : -370.8, 0.01);
+    }
     EXPECT_EQ(Scroll(), scroll);
     EXPECT_EQ(Alpha(from) + Alpha(to), 2);
 

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr char kExtension[] = ".jpg";
 constexpr float kDevelopingSeconds = 0.5f;
+constexpr float kScanSeconds = 0.1f;
 
 // The pixels that a photo leaves out.
 constexpr int kEdge = 2;
@@ -113,22 +114,28 @@ PixelRect GardenTool::PhotoArea(PixelSize screen, bool tablet) {
   return {{0, std::min(bottom, screen.y - height)}, {screen.x - kEdge, height}};
 }
 
-Routine GardenTool::SaveCanvasPicture(std::function<void(TexturePtr)> call) {
+Routine GardenTool::SaveCanvasPicture(Ref<Object> /*uIRect*/, std::string /*name*/,
+                                      std::function<void(TexturePtr)> call) {
   co_await EndOfFrame();
   const TexturePtr picture = Texture::FromBitmap(Photograph());
   co_await Seconds(kDevelopingSeconds);
   if (call) call(picture);
 }
 
-void GardenTool::SavePicture(const Texture& texture2D, std::string filename, NameClash clash,
-                             std::function<void(bool)> done) {
-  Background::Run([pixels = texture2D.Pixels(), folder = PhotoFolder(), name = std::move(filename),
-                   clash, done = std::move(done)] {
-    MainThread::Post([file = WritePhoto(pixels, folder, name, clash), done] {
-      if (file) ScanFile({*file});
-      if (done) done(file.has_value());
-    });
-  });
+Routine GardenTool::SavePicture(TexturePtr texture2D, std::string filename, NameClash clash,
+                                std::function<void(bool)> done) {
+  co_await EndOfFrame();
+  const auto is_over = std::make_shared<bool>(false);
+  Background::Run(
+      [pixels = texture2D->Pixels(), folder = PhotoFolder(), filename, clash, done, is_over] {
+        MainThread::Post([file = WritePhoto(pixels, folder, filename, clash), done, is_over] {
+          *is_over = true;
+          if (file) ScanFile({*file});
+          if (done) done(file.has_value());
+        });
+      });
+  co_await Until([&is_over] { return *is_over; });
+  co_await Seconds(kScanSeconds);
 }
 
 void GardenTool::ScanFile(const std::vector<fs::path>& path) {

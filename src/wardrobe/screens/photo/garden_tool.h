@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 
 namespace glamlet {
@@ -20,12 +21,14 @@ class GardenTool {
   // The part of a screen that a photo shows. It always lies within that screen.
   static PixelRect PhotoArea(PixelSize screen, bool tablet);
   // Photographs her and the background, and nothing else that is on the screen.
-  static Routine SaveCanvasPicture(std::function<void(TexturePtr)> call);
+  // PhotoArea is the frame, and SavePicture names the file, whatever `uIRect` and `name` are.
+  static Routine SaveCanvasPicture(Ref<Object> uIRect, std::string name,
+                                   std::function<void(TexturePtr)> call);
 
-  // Encodes and writes on another thread, whatever becomes of the caller. `done` runs in a later
-  // frame, and is told whether the file is there.
-  static void SavePicture(const Texture& texture2D, std::string filename, NameClash clash,
-                          std::function<void(bool written)> done);
+  // From the end of this frame it encodes and writes on another thread, which goes on whatever
+  // becomes of the routine. `done` runs in a later frame, and is told whether the file is there.
+  static Routine SavePicture(TexturePtr texture2D, std::string filename, NameClash clash,
+                             std::function<void(bool written)> done);
   static void ScanFile(const std::vector<std::filesystem::path>& path);
   static std::filesystem::path PhotoFolder();
 

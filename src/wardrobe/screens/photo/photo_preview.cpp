@@ -12,6 +12,11 @@ constexpr float kRisePerSpareHeight = 0.25f;
 constexpr char kTermPhotoSaved[] = "1401";
 constexpr char kTermPhotoNotSaved[] = "photo_not_saved";
 
+void TellOutcome(bool written) {
+  DressTools::Instance().ShowToastTip(ToastType::LangID,
+                                      written ? kTermPhotoSaved : kTermPhotoNotSaved);
+}
+
 }  // namespace
 
 void PhotoPreview::Init(Object& obj) {
@@ -37,10 +42,8 @@ void PhotoPreview::Hide() {
 }
 
 void PhotoPreview::SaveAs(std::string name, NameClash clash) {
-  GardenTool::SavePicture(*spr->sprite()->texture, std::move(name), clash, [](bool written) {
-    DressTools::Instance().ShowToastTip(ToastType::LangID,
-                                        written ? kTermPhotoSaved : kTermPhotoNotSaved);
-  });
+  StartRoutine(
+      GardenTool::SavePicture(spr->sprite()->texture, std::move(name), clash, TellOutcome));
 }
 
 }  // namespace glamlet

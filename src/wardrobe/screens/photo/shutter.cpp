@@ -3,6 +3,7 @@
 #include "foundation/prelude.h"
 #include "foundation/ui/click_par.h"
 #include "services/analytics/analytics_controller_client.h"
+#include "wardrobe/dress/dress_data.h"
 #include "wardrobe/screens/photo/garden_tool.h"
 
 namespace glamlet {
@@ -33,10 +34,12 @@ Routine Shutter::Shoot(std::function<void(TexturePtr)> developed) {
   cutNode->SetActive(false);
   ClickPar::Ins().HideClickPar();
 
-  Routine capture = GardenTool::SaveCanvasPicture([this, &developed](TexturePtr picture) {
-    ShowControls(true);
-    developed(std::move(picture));
-  });
+  const std::string number = std::to_string(DressData::Instance().savePhotoID);
+  Routine capture =
+      GardenTool::SaveCanvasPicture(_obj, number, [this, &developed](TexturePtr picture) {
+        ShowControls(true);
+        developed(std::move(picture));
+      });
   co_await capture;
 }
 

@@ -17,20 +17,20 @@
 #include "modes/shared/ui_prize_show.h"
 #include "modes/solo/live_action_item.h"
 #include "modes/solo/task_windows.h"
+#include "progression/league/ui_rank_list.h"
 #include "progression/shop/ui_choose_step.h"
 #include "progression/shop/ui_road.h"
 #include "progression/shop/ui_shop.h"
-#include "progression/league/ui_rank_list.h"
 #include "services/screens/debug_console.h"
 #include "services/screens/feed_back_panel.h"
 #include "services/screens/ios_praise_panel.h"
 #include "services/screens/sdk_debug_manager.h"
-#include "wardrobe/screens/suit_reward/grow_cut_panel.h"
-#include "wardrobe/player/player_data.h"
-#include "progression/main/ui_main.h"
+#include "wardrobe/avatar/spine_peo_ple_item.h"
 #include "wardrobe/dress/dress_data.h"
+#include "wardrobe/player/player_data.h"
 #include "wardrobe/screens/spare/affirm_panel.h"
 #include "wardrobe/screens/spare/new_dress_panel.h"
+#include "wardrobe/screens/suit_reward/grow_cut_panel.h"
 
 namespace glamlet {
 namespace {
@@ -89,11 +89,6 @@ void OpenAffirmPanel() {
   }
 }
 
-void OpenNewDressPanel() {
-  UiMain::Ins().roleItem.Hide();
-  NewDressPanel::Ins().SetShow();
-}
-
 // In alphabetical order.
 constexpr SamplePanel kSamplePanels[] = {
     {"AffirmPanel", &OpenAffirmPanel},
@@ -124,7 +119,7 @@ constexpr SamplePanel kSamplePanels[] = {
        ClickPar::Ins().ShowLightCirPar({0, 0}, 0, PosType::kLocal);
      }},
     {"NetWorkPanel", [] { NetWorkPanel::Ins().Show(); }},
-    {"NewDressPanel", &OpenNewDressPanel},
+    {"NewDressPanel", [] { NewDressPanel::Ins().SetShow(); }},
     {"PKGetDiamondPanel", [] { PKGetDiamondPanel::Ins().SetShow(200); }},
     {"PKGetHeadPanel", [] { PKGetHeadPanel::Ins().SetShow(13); }},
     {"PrizeAni", [] { ClickPar::Ins().ShowPrizeAni(PrizeKind::kFire, kFlyFrom, kFlyTo, {}, 5); }},

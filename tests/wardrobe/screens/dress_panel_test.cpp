@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
 #include "foundation/app/game_main.h"
 #include "wardrobe/player/fitment_ad_data.h"
@@ -31,14 +32,6 @@ class DressRoom : public RoomTest {
     return ItemWhere([slot](const Item& item) {
       return SlotOf(item.id) == slot && item.UnlockType == 0 && Worn().at(slot) != item.id;
     });
-  }
-
-  // Changes every row of a table.
-  template <class Table>
-  static void Edit(LoadedTable<Table>& table, auto change) {
-    auto rows = table->items;
-    for (auto& row : rows) change(row);
-    table.Load(std::move(rows));
   }
 };
 
@@ -224,7 +217,8 @@ TEST_F(DressRoom, TheOutfitOfTheDayMustScoreAboveFifty) {
   const int hair = Worn().at(BigEquipType::Hair);
   Edit(GlobalExcelData::oOTDExcelData, [](auto& day) { day.DressupID = "0"; });
   for (const int score : {50, 51}) {
-    Edit(GlobalExcelData::dressUpExcelData, [&](Item& item) { item.Score = item.id == hair ? score : 0; });
+    Edit(GlobalExcelData::dressUpExcelData,
+         [&](Item& item) { item.Score = item.id == hair ? score : 0; });
     Enter(Ootd);
     Tap("DressPanel/rightPanel/ootdBtn");
     Play(1);
@@ -270,8 +264,14 @@ TEST_F(DressRoom, ThePlainerRoomPutsAPieceBackOnAfterAnotherPushedItOut) {
   }
   EXPECT_NE(shirts[0], shirts[1]);
   EXPECT_EQ(shirts[0], shirts[2]);
+  const auto main_buttons = At("UiMain/Bt_Order")->Get<CanvasGroup>();
+  EXPECT_EQ(main_buttons->alpha(), 0);
+  EXPECT_TRUE(IsActive("UiMain/peopleroot/podium"));
+
   Tap("NewDressPanel/saveBtn");
-  EXPECT_FALSE(IsActive("NewDressPanel"));
+  Play(1);
+  EXPECT_EQ(main_buttons->alpha(), 1);
+  EXPECT_FALSE(IsActive("NewDressPanel") || IsActive("UiMain/peopleroot/podium"));
   EXPECT_EQ(Data().MainBodyDataDic.at(BigEquipType::Shirt), shirts[0]);
 }
 

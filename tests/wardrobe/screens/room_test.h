@@ -44,6 +44,14 @@ class RoomTest : public ServicesTest {
   static DressData& Data() { return DressData::Instance(); }
   static Look& Worn() { return Data().GetSpine().GetSpineDressData(); }
 
+  // Changes every row of a table.
+  template <class Table>
+  static void Edit(LoadedTable<Table>& table, auto change) {
+    auto rows = table->items;
+    for (auto& row : rows) change(row);
+    table.Load(std::move(rows));
+  }
+
   // The first item of that kind. The tables decide which it is.
   static const Item& ItemWhere(const std::function<bool(const Item&)>& matches) {
     for (const Item& item : GlobalExcelData::dressUpExcelData->items) {
@@ -80,7 +88,8 @@ class RoomTest : public ServicesTest {
     std::map<int, const Item*> best;
     for (const Item& item : GlobalExcelData::dressUpExcelData->items) {
       const BigEquipType slot{item.SlotID};
-      if (!in_theme(item.id) || slot == BigEquipType::Shirt || slot == BigEquipType::Pants) continue;
+      if (!in_theme(item.id) || slot == BigEquipType::Shirt || slot == BigEquipType::Pants)
+        continue;
       if (!best[item.SlotID] || best[item.SlotID]->Score < item.Score) best[item.SlotID] = &item;
     }
     for (const auto& [slot, item] : best) Wear(item->id);

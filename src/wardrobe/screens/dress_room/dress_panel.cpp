@@ -99,8 +99,7 @@ void DressPanel::BindButtons() {
 
 void DressPanel::Show() {
   Panel::Show();
-  podium_->SetParent(*Data().GetSpine().trans);
-  podium_->SetSiblingIndex(0);
+  TryingOn::StandOn(*podium_);
   Data().InitDressItemUIData();
   ChooseUI();
   PlayStartAni();
@@ -140,6 +139,7 @@ void DressPanel::ShowControlsOfMode() {
   SourceRoot.object().SetActive(InMode(OneLive));
   bt_ootdsave->SetActive(InMode(Ootd));
   bt_tujian->SetActive(!InMode(Ootd));
+  Data().SetTypeItemShow(0, true);
 }
 
 void DressPanel::BringIn() {
@@ -203,9 +203,7 @@ void DressPanel::CheckTypeAndDress() {
   if (new_pieces >= kPiecesToSuggestSaving) UiGuideMask::Ins().SetShow(GuideStep::kSaveLook);
 }
 
-void DressPanel::IsOneLiveEnd() {
-  if (InMode(OneLive)) liveBtn.SetType(Data().isGameOver());
-}
+void DressPanel::IsOneLiveEnd() { liveBtn.SetType(Data().isGameOver()); }
 
 void DressPanel::ResetBtnCallBack() {
   Analytics::AnalyticsUiClick("reset");

@@ -76,7 +76,7 @@ class DressPanel : public Panel<DressPanel> {
   CoinItem coinItem;
   ScoreBar SourceRoot;
   WardrobeTray tray_;
-  Ref<Object> podium_;  // Lent to her holder, so that it lies under her and glides with her.
+  Ref<Object> podium_;  // Lent to her holder.
   Ref<Object> faceEffect;
   Ref<Object> allDress;
   Ref<Animator> panelAnim;

@@ -15,6 +15,11 @@ SpinePeoPleItem& Her() { return DressData::Instance().GetSpine(); }
 
 }  // namespace
 
+void TryingOn::StandOn(Object& podium) {
+  podium.SetParent(*Her().trans);
+  podium.SetSiblingIndex(0);
+}
+
 void TryingOn::Skin(int color) {
   DressTools::PlayBodyAction(kReactionChance);
   Her().SetColor(color);

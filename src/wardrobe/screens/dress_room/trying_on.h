@@ -5,8 +5,13 @@ namespace glamlet {
 
 inline constexpr char kSoundChange[] = "change_dressup";
 
+class Object;
+
 class TryingOn {
  public:
+  // Lends the podium to her holder, so that it lies under her and glides with her.
+  static void StandOn(Object& podium);
+
   // Now and then she reacts to a change that shows on her whole figure.
   static void Skin(int color);
   static void PutOn(int item);

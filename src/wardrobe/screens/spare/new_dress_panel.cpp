@@ -19,6 +19,7 @@ const SpineItemData& Worn() { return DressData::Instance().GetSpine().spineData;
 
 void NewDressPanel::Init(Object& obj) {
   Panel::Init(obj);
+  podium_ = Find("podium");
   Find<Button>("backBtn")->OnClick(this, &NewDressPanel::Leave);
   Find<Button>("resetBtn")->OnClick(this, &NewDressPanel::Reset);
   Find<Button>("randomBtn")->OnClick(this, &NewDressPanel::Shuffle);
@@ -38,11 +39,18 @@ void NewDressPanel::Init(Object& obj) {
 void NewDressPanel::SetShow() {
   Show();
   SetPanelFirst();
+  UiMain::Ins().HideAni();
+  TryingOn::StandOn(*podium_);
   const auto& slots = GlobalExcelData::slotExcelData->items;
   for (size_t i = 0; i < kTabs; ++i) {
     i < slots.size() ? TypeItemList[i].SetItem(BigEquipType{slots[i].id}) : TypeItemList[i].Hide();
   }
   SetChooseTypeIndex(static_cast<int>(BigEquipType::Body));
+}
+
+void NewDressPanel::Hide() {
+  podium_->SetParent(*_obj);
+  Panel::Hide();
 }
 
 void NewDressPanel::SetChooseTypeIndex(int slot_id) {
@@ -94,6 +102,7 @@ void NewDressPanel::Leave() {
   TryingOn::BackToSavedLook();
   DressTools::PlayMainBodyScale(Framing::kNormal);
   UiMain::Ins().roleItem.Show();
+  UiMain::Ins().ShowUi();
   Hide();
 }
 

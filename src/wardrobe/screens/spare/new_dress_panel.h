@@ -15,6 +15,7 @@ class NewDressPanel : public Panel<NewDressPanel, WhenHidden::kKept> {
 
   void Init(Object& obj) override;
   void SetShow();
+  void Hide() override;
 
   BigEquipType CurChooseTypeIndex{};  // The open slot.
 
@@ -34,6 +35,7 @@ class NewDressPanel : public Panel<NewDressPanel, WhenHidden::kKept> {
 
   std::array<NewTypeItem, kTabs> TypeItemList;
   std::array<NewDressItem, kCells> CurDressItemList;
+  Ref<Object> podium_;  // Lent to her holder while the room is open.
 };
 
 }  // namespace glamlet

@@ -1,6 +1,7 @@
 #include "progression/codex/suit_offer.h"
 
 #include "foundation/prelude.h"
+#include "progression/codex/ui_codex.h"
 #include "progression/codex/ui_codex_data.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller_client.h"
@@ -21,6 +22,7 @@ void Grant(int suit, const Action& celebrate) {
   UiCodexData::Instance().UnlockCodex(suit);
   AnalyticsControllerClient::AnalyticsGet("suit", "collection", suit, /*lv=*/0, /*nub=*/1);
   celebrate();
+  if (const Ref<UiCodex> book = UiCodex::Loaded()) book->UpdateItem();
 }
 
 }  // namespace

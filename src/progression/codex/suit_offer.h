@@ -1,5 +1,5 @@
 // What the collection book asks for a suit, and the three ways of paying it. Each way unlocks the
-// suit's pieces and its entry in the book, reports that, and runs `celebrate`.
+// suit's pieces and its entry in the book, reports that, runs `celebrate` and refills the book.
 #pragma once
 
 #include "engine/core/owner.h"

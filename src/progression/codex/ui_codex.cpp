@@ -53,8 +53,9 @@ void UiCodex::SetShow() {
 }
 
 void UiCodex::UpdateItem() {
-  for (int i = 0; i <= LastPage(); ++i)
+  for (int i = 0; i <= LastPage(); ++i) {
     showViewCont->child(i)->Get<UiCodexItem>()->Init(Pages()[i]);
+  }
 }
 
 Ref<UiCodexItem> UiCodex::CurrentPage() const {

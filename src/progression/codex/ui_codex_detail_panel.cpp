@@ -88,7 +88,6 @@ void UiCodexDetailPanel::OnUnlockCodex() {
   GrowCutPanel::Ins().SetShow(id);
   ShowOffer();
   ShowPieces();
-  UiCodex::Ins().UpdateItem();
 }
 
 void UiCodexDetailPanel::OnDressClick() {
@@ -98,6 +97,7 @@ void UiCodexDetailPanel::OnDressClick() {
   if (OpenedFromMainScreen()) UiMain::Ins().ClickDressUp();
   LeaveTheBook();
   LumoSDK::EventCenter::Broadcast(DressEnumType::PlayBodyDressAni);
+  LumoSDK::EventCenter::Broadcast(DressEnumType::IsOneLiveEnd);
 }
 
 void UiCodexDetailPanel::OnPkClick() {

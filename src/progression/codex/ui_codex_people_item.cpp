@@ -2,9 +2,9 @@
 
 #include "foundation/prelude.h"
 #include "progression/codex/suit_offer.h"
-#include "progression/codex/ui_codex.h"
 #include "progression/codex/ui_codex_data.h"
 #include "progression/codex/ui_codex_detail_panel.h"
+#include "progression/league/league_row.h"
 #include "wardrobe/dress/suit.h"
 #include "wardrobe/player/player_data.h"
 #include "wardrobe/screens/suit_reward/grow_cut_panel.h"
@@ -47,8 +47,7 @@ void UiCodexPeopleItem::Init(int suit) {
   bt_pk->SetActive(offer == SuitOffer::kTrophies);
   if (offer != SuitOffer::kTrophies) return;
   bt_pk->Find<Text>("price")->SetNumber(SuitRow(id).Number);
-  bt_pk->Find<Image>("icon")->SetSprite(UiManager::_instance->LoadSprite(
-      fmt::format("{}icon_trophy_{}", AssetsPath::RankPath, PlayerData::TrophyCupLev)));
+  bt_pk->Find<Image>("icon")->SetSprite(LeagueSprite("icon_trophy_", PlayerData::TrophyCupLev));
   bt_pk->Find("ready")->SetActive(PlayerData::Trophy >= SuitRow(id).Number);
 }
 
@@ -61,7 +60,7 @@ void UiCodexPeopleItem::OnMonoClick() {
 }
 
 void UiCodexPeopleItem::OnUnlockCodex() {
-  UiCodex::Ins().UpdateItem();
+  Init(id);
   StartRoutine(PlayUnlock());
 }
 

@@ -68,6 +68,8 @@ void UiMain::Init(Object& obj) {
   Find<Button>("RankRoot/Bt_Rank")->OnClick(this, &UiMain::ClickRank);
 
   panelAnim = obj.Get<Animator>();
+  panelAnim->OnEvent("OnAnimHide", this, &UiMain::OnAnimHide);
+  panelAnim->OnEvent("OnAnimClose", this, &UiMain::OnAnimClose);
   OOTDtext = Find<Text>("Bt_Ootd/textname");
   Dailytext = Find<Text>("Bt_Daily/textname");
   LocalText = Find<Text>("Bt_TuJian/textname");
@@ -129,6 +131,10 @@ void UiMain::HideAni() {
   StopRoutines();  // A check still to come would act on the next screen.
   panelAnim->Play("UiMainHide");
   UiGuideMask::Ins().Hide();
+}
+
+void UiMain::OnAnimHide() {
+  if (const Action call = std::exchange(callAction, nullptr)) call();
 }
 
 void UiMain::Hide() {

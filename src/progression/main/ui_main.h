@@ -49,9 +49,14 @@ class UiMain : public Panel<UiMain> {
   void ClickLive();
   void ClickDressUp();
 
+  // The ends of the two animations: the controls have slid away, or are back.
+  void OnAnimHide();
+  void OnAnimClose() {}
+
   std::unique_ptr<SpinePeoPleItem> MainPoeple;
   CoinItem dimonditem;
   RoleItem roleItem;
+  Action callAction;  // Runs once, when the controls have next slid away.
   // The buttons that the tutorial points at.
   Ref<Button> Bt_DressUp;
   Ref<Button> Bt_Live;

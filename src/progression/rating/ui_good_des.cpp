@@ -21,10 +21,13 @@ void UiGoodDes::Init(Object& obj) {
   Panel::Init(obj);
   aniroot = Find("Root");
   prize = Find("Prize");
+  constexpr std::array kHandlers{&UiGoodDes::ClickStar0, &UiGoodDes::ClickStar1,
+                                 &UiGoodDes::ClickStar2, &UiGoodDes::ClickStar3,
+                                 &UiGoodDes::ClickStar4};
   for (int i = 0; i < kStarCount; ++i) {
     const Ref<Object> star = aniroot->Find(fmt::format("Star{}", i));
     Star[i] = star->Find("In");
-    star->Find<Button>("bg")->OnClick(this, [this, i] { ClickStar(i); });
+    star->Find<Button>("bg")->OnClick(this, kHandlers[i]);
   }
   Bt_Close = Find<Button>("Root/Bt_Close");
   Bt_Hide = Find<Button>("Bt_Hide");

@@ -19,6 +19,11 @@ class UiGoodDes : public Panel<UiGoodDes> {
 
   // `nub` counts from 0.
   void ClickStar(int nub);
+  void ClickStar0() { ClickStar(0); }
+  void ClickStar1() { ClickStar(1); }
+  void ClickStar2() { ClickStar(2); }
+  void ClickStar3() { ClickStar(3); }
+  void ClickStar4() { ClickStar(4); }
   void ClickClose();
   void GetPrize();
   // Brings up the cross, a little later.

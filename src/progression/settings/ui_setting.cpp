@@ -23,6 +23,11 @@ constexpr char kTermNoPolicy[] = "settings_no_policy";
 constexpr int kDeveloperFans = 1000;
 constexpr int kDeveloperDiamonds = 1000;
 
+// The labels, by their paths, and their terms.
+constexpr std::pair<const char*, int> LocalText[] = {
+    {"bg/Bt_Feedback/alue", 1105}, {"bg/Bt_Privacy/alue", 1109}, {"bg/Head/HeadText", 1101},
+    {"bg/SoundText", 1102},        {"bg/MusicText", 1103},       {"bg/Bt_Lau/alue", 1104}};
+
 std::string PolicyAddress() {
   const auto links = BuiltIn::Load<DataAsset>("Links");
   return links ? links->json().value("privacy_policy", "") : "";
@@ -59,6 +64,11 @@ void UiSetting::SetShow() {
   NameInput->SetText(PlayerData::name);
   ShowSwitches();
   Show();
+  UpdateText();
+}
+
+void UiSetting::UpdateText() {
+  for (const auto& [path, term] : LocalText) Find<Text>(path)->SetTerm(term);
 }
 
 // Who she is.
@@ -101,7 +111,6 @@ void UiSetting::SwitchMusic(bool on) {
 
 int UiSetting::GetLanguageID() { return PlayerData::LanguageIndex; }
 
-// The labels name their terms in the template, and so follow by themselves.
 void UiSetting::StepLanguage(int step) {
   AnalyticsControllerClient::AnalyticsUiClick("language");
   const std::vector<std::string> curlalist = Localisation::LanguageNames();
@@ -109,6 +118,7 @@ void UiSetting::StepLanguage(int step) {
   PlayerData::LanguageIndex = (GetLanguageID() + step + LaCount) % LaCount;
   Localisation::SetLanguage(curlalist.at(GetLanguageID()));
   LumoSDK::EventCenter::Broadcast(CommonEventName::UpdateLa, GetLanguageID());
+  UpdateText();
 }
 
 // The ways out.

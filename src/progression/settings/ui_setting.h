@@ -20,6 +20,8 @@ class UiSetting : public Panel<UiSetting> {
   void SetShow();
   // Shows the head that the main screen shows.
   void UpdateHead();
+  // Writes the labels in the current language.
+  void UpdateText();
   void ChangeEnd(const std::string& text);
   static int GetLanguageID();
 

@@ -16,9 +16,9 @@ namespace {
 class UiMainTest : public GameTest {
  protected:
   // Unlike her default look, it has another skin, no dress and several empty slots.
-  const Json own_look_ = {{"1", 5},     {"2", 20012}, {"3", 30013}, {"4", 40021}, {"5", 50011},
-                          {"6", -1},    {"7", 70021}, {"8", -1},    {"9", 90011}, {"10", -1},
-                          {"11", -1},   {"12", -1},   {"13", -1}};
+  const Json own_look_ = {{"1", 5},   {"2", 20012}, {"3", 30013}, {"4", 40021}, {"5", 50011},
+                          {"6", -1},  {"7", 70021}, {"8", -1},    {"9", 90011}, {"10", -1},
+                          {"11", -1}, {"12", -1},   {"13", -1}};
 
   static void Arrive(Json saved = Json::object()) {
     saved["guideindex"] = kGuideFinished;
@@ -76,6 +76,18 @@ TEST_F(UiMainTest, HiddenButtonsTakeNoTapsUntilTheyAreBack) {
   RunFor(0.5);
   Tap("UiMain/RoleItem/Bt_Setting");
   EXPECT_TRUE(IsActive("UiSetting"));
+}
+
+TEST_F(UiMainTest, AnActionWaitsForTheControlsToSlideAwayAndRunsOnce) {
+  Arrive();
+  int runs = 0;
+  UiMain::Ins().callAction = [&] { ++runs; };
+  for (const int runs_before : {0, 1}) {
+    UiMain::Ins().HideAni();
+    EXPECT_EQ(runs, runs_before);
+    RunFor(0.5);
+    EXPECT_EQ(runs, 1);
+  }
 }
 
 TEST_F(UiMainTest, ACheckThatIsStillToComeDoesNotFollowHerOntoTheNextScreen) {

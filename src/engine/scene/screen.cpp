@@ -1,8 +1,8 @@
 #include "engine/scene/screen.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/parse_number.h"
 #include "engine/scene/scene.h"
 
 namespace glamlet {
@@ -11,11 +11,10 @@ namespace {
 constexpr float kWorldUnitsInHeight = 10;
 constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
+constexpr float kLeastPhoneRatio = 1.77f;  // Height over width, just below 16:9.
 
 std::optional<int> ParseSide(std::string_view text) {
-  int pixels = 0;
-  const char* const end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, pixels).ptr != end) return std::nullopt;
+  const int pixels = ParseNumber<int>(text).value_or(0);
   if (pixels < kShortestSide || pixels > kLongestSide) return std::nullopt;
   return pixels;
 }
@@ -23,6 +22,8 @@ std::optional<int> ParseSide(std::string_view text) {
 void FitSceneToCanvas() { Scene::Root().SetSize(Screen::Canvas().size()); }
 
 }  // namespace
+
+bool Screen::IsTabletShaped() { return static_cast<float>(height()) / width() < kLeastPhoneRatio; }
 
 void Screen::SetSize(PixelSize size) {
   size_ = size;

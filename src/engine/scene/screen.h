@@ -17,6 +17,8 @@ class Screen {
   static int height() { return size_.y; }
   static PixelSize size() { return size_; }
   static void SetSize(PixelSize size);
+  // Squatter than a 16:9 phone.
+  static bool IsTabletShaped();
   // Reads "1080x1920". Nothing for any other text, or for a size that no screen has.
   static std::optional<PixelSize> ParseSize(std::string_view text);
 

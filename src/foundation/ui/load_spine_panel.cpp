@@ -19,13 +19,13 @@ void LoadSpinePanel::Init(Object& obj) {
 
 void LoadSpinePanel::SetShow(Action Close, Action Open) {
   Show();
-  UiManager::_instance->ShowNotClick(true);
+  UiManager::_instance->BeginTransition();
   skeletonGraphic->Play("idle");
 
   const ScreenChange change{std::move(Close), std::move(Open)};
   Delay(this, kCoveredAtSeconds, [this, change] { change.RunBehind(_obj); });
   Delay(this, kOverAtSeconds, [this] {
-    UiManager::_instance->ShowNotClick(false);
+    UiManager::_instance->EndTransition();
     Hide();
   });
 }

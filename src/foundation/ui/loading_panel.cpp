@@ -22,7 +22,7 @@ void LoadingPanel::Init(Object& obj) {
 
 void LoadingPanel::SetShow(Action Close, Action Open) {
   Show();
-  UiManager::_instance->ShowNotClick(true);
+  UiManager::_instance->BeginTransition();
   PickPicture();
 
   const ScreenChange change{std::move(Close), std::move(Open)};
@@ -41,7 +41,7 @@ void LoadingPanel::PickPicture() {
 void LoadingPanel::DrawAway() {
   MoveToX(image, kCurtainGoneX, kSlideSeconds).Then(this, [this] {
     Hide();
-    UiManager::_instance->ShowNotClick(false);
+    UiManager::_instance->EndTransition();
   });
   ScaleTo(picture_, kPictureGoneScale, kPictureSeconds);
   ColorTo(picture_, kWhite.WithAlpha(0), kPictureSeconds);

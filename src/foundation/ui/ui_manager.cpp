@@ -12,8 +12,6 @@
 namespace glamlet {
 namespace {
 
-// Height over width. It lies just below 16:9, which is a phone.
-constexpr float kLeastPhoneRatio = 1.77f;
 constexpr float kScaleByWidth = 0;
 constexpr float kScaleByHeight = 1;
 
@@ -38,8 +36,23 @@ void UiManager::OnCreate() {
   ShowNotClick(false);
 }
 
+void UiManager::ShowNotClick(bool isshow) {
+  screen_blocks_ = isshow;
+  NotClick->SetActive(screen_blocks_ || in_transition_);
+}
+
+void UiManager::BeginTransition() {
+  in_transition_ = true;
+  ShowNotClick(false);
+}
+
+void UiManager::EndTransition() {
+  in_transition_ = false;
+  ShowNotClick(screen_blocks_);
+}
+
 void UiManager::PadMode() {
-  IsPad = static_cast<float>(Screen::height()) / Screen::width() < kLeastPhoneRatio;
+  IsPad = Screen::IsTabletShaped();
   Screen::SetMatch(IsPad || matchMode == MatchMode::Horizontal ? kScaleByHeight : kScaleByWidth);
 }
 

@@ -43,7 +43,11 @@ class UiManager : public Component {
   std::shared_ptr<SkeletonData> LoadSpine(int id);
   void CleanSpAndSpine();
 
-  void ShowNotClick(bool isshow) { NotClick->SetActive(isshow); }
+  // The blocker is up while a screen asks for it, and while a transition runs: neither can lower
+  // it under the other. A transition takes over from the screen that it leaves.
+  void ShowNotClick(bool isshow);
+  void BeginTransition();
+  void EndTransition();
   bool blocks_input() const { return NotClick->active(); }
 
   // Tells a tablet from a phone, and scales the canvas to suit.
@@ -59,6 +63,8 @@ class UiManager : public Component {
 
   const MatchMode matchMode;
   const Ref<Object> NotClick;
+  bool screen_blocks_ = false;
+  bool in_transition_ = false;
   std::map<std::string, Ref<Object>> PanelDic;
   std::map<std::string, SpritePtr> SpDic;
   std::map<int, std::shared_ptr<SkeletonData>> SpineDic;

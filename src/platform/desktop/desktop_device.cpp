@@ -9,7 +9,6 @@ namespace {
 
 constexpr auto kChannel = Journal::Channel::kDevice;
 constexpr int kPretendedApiLevel = 33;
-constexpr float kLeastPhoneAspect = 1.77f;
 
 }  // namespace
 
@@ -22,7 +21,7 @@ std::string DesktopDevice::GetBuildVersion() { return std::to_string(kPretendedA
 
 int DesktopDevice::GetAndroidVersion() { return kPretendedApiLevel; }
 
-bool DesktopDevice::IsTablet() { return Screen::height() < Screen::width() * kLeastPhoneAspect; }
+bool DesktopDevice::IsTablet() { return Screen::IsTabletShaped(); }
 
 std::string DesktopDevice::GetLanguage() { return Application::language_code(); }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/scene/screen.h"
+
 namespace glamlet {
 
 enum class VibrateType { Short = 0, Medium = 1, Long = 2 };
@@ -21,7 +23,7 @@ class NativePlatformBase {
   virtual std::string DeviceBrand() { return ""; }
   virtual std::string DeviceModel() = 0;
   virtual std::string DeviceSystemVersion() { return ""; }
-  virtual bool IsTablet() = 0;
+  virtual bool IsTablet() { return Screen::IsTabletShaped(); }
   virtual std::string Network() = 0;
   virtual std::string Country() { return "China"; }
   virtual std::string Provider() { return ""; }

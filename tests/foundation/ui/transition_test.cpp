@@ -59,6 +59,22 @@ TEST_F(TransitionTest, TheCurtainSwapsScreensBehindItselfWithInputBlocked) {
   EXPECT_FALSE(LoadingPanel::Loaded());
 }
 
+TEST_F(TransitionTest, NeitherAScreenNorTheCurtainLowersTheOthersBlock) {
+  const auto block = [](bool on) { return [on] { UiManager::_instance->ShowNotClick(on); }; };
+  LoadingPanel::Ins().SetShow(block(false), {});
+  RunFor(1.5);
+  EXPECT_TRUE(Blocked());
+  block(true)();  // As the main screen does for a move up the league.
+  RunFor(1);
+  ASSERT_FALSE(LoadingPanel::Loaded());
+  EXPECT_TRUE(Blocked());
+
+  // A block that was up before the transition ends with it.
+  LoadingPanel::Ins().SetShow({}, {});
+  RunFor(2.1);
+  EXPECT_FALSE(Blocked());
+}
+
 TEST_F(TransitionTest, AScreenThatFailsDoesNotLeaveTheCurtainDown) {
   LoadingPanel::Ins().SetShow([] { throw Error("stuck"); }, Note("open"));
   RunFor(2.1);

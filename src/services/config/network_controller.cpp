@@ -11,6 +11,8 @@
 namespace glamlet {
 namespace {
 
+bool HasServer() { return !SDKID::domainName.empty(); }
+
 HttpRequest JsonRequest(std::string url) {
   HttpRequest request(std::move(url));
   request.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
@@ -19,7 +21,7 @@ HttpRequest JsonRequest(std::string url) {
 }
 
 Task<HttpReply> Attempt(HttpRequest request) {
-  if (!SDKID::domainName.empty()) co_return co_await Http::Send(std::move(request));
+  if (HasServer()) co_return co_await Http::Send(std::move(request));
   co_await NextFrame();
   co_return HttpReply();
 }
@@ -32,12 +34,9 @@ std::string ForLog(std::string url) {
   return url;
 }
 
-void LogFailedGet(int status) {
-  if (status == 0) {
-    Log::Error("请求配置失败，请检查网络！");
-  } else {
-    Log::Error("请求配置失败，responseCode:{}", status);
-  }
+std::string WhyGetFailed(int status) {
+  if (status == 0) return "请求配置失败，请检查网络！";
+  return fmt::format("请求配置失败，responseCode:{}", status);
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ Task<std::string> NetworkController::Get(std::string url) {
     Log::Info("Get url:{}", ForLog(url));
     HttpReply reply = co_await Attempt(request);
     if (reply.status == HttpReply::kOk) co_return ServerReply::Unwrap(std::move(reply.body));
-    if (!std::exchange(isSended, true)) LogFailedGet(reply.status);
+    if (!std::exchange(isSended, true)) Log::Write(FailureLevel(), WhyGetFailed(reply.status));
   }
   co_return "";
 }
@@ -72,11 +71,17 @@ Routine NetworkController::Post(std::string url, std::string postData, HttpHeade
       body = ServerReply::Unwrap(std::move(reply.body));
       break;
     }
-    Log::Error("post request error,result:{}", reply.status);
+    Log::Write(FailureLevel(), fmt::format("post request error,result:{}", reply.status));
   }
   const bool result = CheckRequestData(body).code == ServerReply::kSuccess;
-  if (!result) Log::Error("post error,url:{},res:{}", ForLog(url), body);
+  if (!result) {
+    Log::Write(FailureLevel(), fmt::format("post error,url:{},res:{}", ForLog(url), body));
+  }
   if (completeCallback) completeCallback(result, body);
+}
+
+LogLevel NetworkController::FailureLevel() {
+  return HasServer() ? LogLevel::kError : LogLevel::kInfo;
 }
 
 RequestCallbackData NetworkController::CheckRequestData(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/net/http.h"
 
 namespace glamlet {
@@ -33,6 +34,9 @@ class NetworkController {
                           NetworkCompleteCallback completeCallback);
   // An empty record when the text cannot be read.
   static RequestCallbackData CheckRequestData(const std::string& text);
+
+  // What a failed request is logged as: with no server configured, nothing has gone wrong.
+  static LogLevel FailureLevel();
 
  private:
   static Routine Post(std::string url, std::string postData, HttpHeaders head_datas,

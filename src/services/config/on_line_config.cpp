@@ -83,7 +83,7 @@ Task<bool> OnLineConfig::InitCommonConfig() {
   // Whatever answered without a code, such as a hotel's log-in page, was not our server.
   if (!text.empty() && !ServerReply::Parse(text).contains("code")) co_return false;
   if (!AnalysisCommonConfig(text)) {
-    Log::Error("获取在线配置失败，使用本地配置！");
+    Log::Write(NetworkController::FailureLevel(), "获取在线配置失败，使用本地配置！");
     co_return false;
   }
   Log::Info("获取在线配置成功！");

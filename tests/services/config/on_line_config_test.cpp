@@ -76,13 +76,16 @@ TEST_F(OnLineConfigTest, AnUntrustedCertificateIsRefused) {
   EXPECT_EQ(config().GetABTestConfig(), default_weights_);
 }
 
-TEST_F(OnLineConfigTest, WithNoDomainNothingIsSent) {
+TEST_F(OnLineConfigTest, WithNoDomainNothingIsSentAndNothingIsAnError) {
   Serve({{good_reply_}});
   SDKID::OverrideDomain("");
-  StartGame();
+  StartGame({.debug = true});
+  NetworkController::PostRequest("https://api./submit", "{}", {}, {});
   EXPECT_FALSE(Http::in_flight());
-  Step(2);
+  Step(3);
   EXPECT_EQ(TimesLogged("获取在线配置失败，使用本地配置！"), 1);
+  EXPECT_EQ(TimesLogged("post error"), 1);
+  for (const LogLine& line : Log::Recent()) EXPECT_NE(line.level, LogLevel::kError) << line.text;
 }
 
 TEST_F(OnLineConfigTest, NoMalformedReplyThrowsOrChangesTheValues) {

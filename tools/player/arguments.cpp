@@ -1,8 +1,9 @@
 #include "player/arguments.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/parse_number.h"
 
 namespace glamlet {
 namespace {
@@ -42,12 +43,9 @@ void Arguments::End() const {
 
 double Arguments::Number(std::string_view what) {
   const std::string word = Word(what);
-  const char* const last = word.data() + word.size();
-  double number = 0;
-  const auto [end, error] = std::from_chars(word.data(), last, number);
-  const bool usable = error == std::errc() && end == last && std::abs(number) <= kLargestNumber;
-  if (!usable) throw Error("expected a number for {}, not '{}'", what, word);
-  return number;
+  const std::optional<double> number = ParseNumber<double>(word);
+  if (number && std::abs(*number) <= kLargestNumber) return *number;
+  throw Error("expected a number for {}, not '{}'", what, word);
 }
 
 }  // namespace glamlet

@@ -1,9 +1,9 @@
 #include "player/sight.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ranges>
 
+#include "engine/core/parse_number.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/graphic.h"
@@ -43,9 +43,8 @@ Ref<Object> FindRoot(std::string_view name) {
 Ref<Object> FindChild(Object& parent, std::string_view name) {
   if (name.empty()) return nullptr;
   if (!name.starts_with('#')) return parent.TryFind(name);
-  int index = -1;
-  const auto [end, error] = std::from_chars(name.begin() + 1, name.end(), index);
-  const bool exists = end == name.end() && index >= 0 && index < parent.child_count();
+  const int index = ParseNumber<int>(name.substr(1)).value_or(-1);
+  const bool exists = index >= 0 && index < parent.child_count();
   return exists ? parent.child(index) : nullptr;
 }
 

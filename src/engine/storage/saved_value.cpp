@@ -1,9 +1,10 @@
 #include "engine/storage/saved_value.h"
 
-#include <charconv>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/parse_number.h"
 
 namespace glamlet {
 namespace {
@@ -18,10 +19,9 @@ bool FitsInt(const Json& json) {
 }
 
 int ParseKey(std::string_view text) {
-  int key = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), key);
-  Expect(error == std::errc() && end == text.end(), "whole numbers as keys");
-  return key;
+  const std::optional<int> key = ParseNumber<int>(text);
+  Expect(key.has_value(), "whole numbers as keys");
+  return *key;
 }
 
 }  // namespace

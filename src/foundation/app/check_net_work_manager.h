@@ -7,6 +7,8 @@ namespace glamlet {
 
 class CheckNetWorkManager : public LumoSDK::MonoSingleton<CheckNetWorkManager> {
  public:
+  // It needs no setting up: the first frame starts the polls.
+  void Init() {}
   void CheckNetWork();
   // True while connected.
   bool NetWorkState() const;

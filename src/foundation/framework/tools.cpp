@@ -1,12 +1,12 @@
 #include "foundation/framework/tools.h"
 
-#include <charconv>
 #include <fstream>
 #include <iterator>
 
 #include "engine/app/application.h"
 #include "engine/assets/shipped_files.h"
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 #include "engine/motion/tweens.h"
 #include "foundation/resources/loader.h"
 #include "platform/android_side.h"
@@ -67,10 +67,7 @@ void Tools::RequestAndroidPermission(const std::string& permission, int minAndro
 int Tools::GetAndroidSDKVersion() { return Platform::android().GetAndroidVersion(); }
 
 float Tools::StringToFloat(float defaultValue, const std::string& stringValue) {
-  float value = 0;
-  const char* const end = stringValue.data() + stringValue.size();
-  const auto [stopped_at, error] = std::from_chars(stringValue.data(), end, value);
-  if (error == std::errc() && stopped_at == end) return value;
+  if (const std::optional<float> value = ParseNumber<float>(stringValue)) return *value;
   glamlet::Log::Error("类型格式错误 {}", stringValue);
   return defaultValue;
 }

@@ -2,13 +2,12 @@
 // A malformed number throws.
 #pragma once
 
-#include <charconv>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/error.h"
+#include "engine/core/parse_number.h"
 
 namespace glamlet {
 
@@ -48,12 +47,8 @@ class Cells {
  private:
   template <class T>
   static T Number(std::string_view text, std::string_view expected) {
-    T value{};
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-      throw Error("expected {}, found '{}'", expected, text);
-    }
-    return value;
+    if (const std::optional<T> number = ParseNumber<T>(text)) return *number;
+    throw Error("expected {}, found '{}'", expected, text);
   }
 };
 

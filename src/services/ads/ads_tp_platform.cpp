@@ -34,6 +34,14 @@ void AnnounceLoaded(SDKInitSuccessType kind) {
   LumoSDK::EventCenter::Broadcast(SDKInitType::InitSuccess, kind);
 }
 
+void LogLoaded(std::string_view text, const AdNotice& notice) {
+  AdsPlatformBase::DebugLog(fmt::format("{}:{}", text, notice.unit));
+}
+
+void LogFailure(std::string_view text, const AdNotice& notice) {
+  Log::Warning("{}，adunit:{}，error: {}", text, notice.unit, notice.error);
+}
+
 }  // namespace
 
 void AdsTpPlatform::InitAdId(std::string reward, std::string insert, std::string banner,
@@ -173,15 +181,6 @@ void AdsTpPlatform::OnBannerNotice(const AdNotice& notice) {
     case kClosed:
       return DebugLog("Banner关闭");
   }
-}
-
-// These two name a unit by its type, which keeps its id out of the log.
-void AdsTpPlatform::LogLoaded(std::string_view text, const AdNotice& notice) const {
-  DebugLog(fmt::format("{}:{}", text, GetAdType(notice.unit)));
-}
-
-void AdsTpPlatform::LogFailure(std::string_view text, const AdNotice& notice) const {
-  Log::Warning("{}，adunit:{}，error: {}", text, GetAdType(notice.unit), notice.error);
 }
 
 }  // namespace glamlet

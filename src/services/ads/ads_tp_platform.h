@@ -41,8 +41,6 @@ class AdsTpPlatform : public AdsPlatformBase {
   void EndInsertAd();
   void LoadBanner();
   void RenewBanner();
-  void LogLoaded(std::string_view text, const AdNotice& notice) const;
-  void LogFailure(std::string_view text, const AdNotice& notice) const;
 
   std::string AdTypeOf(const Json& adInfo) const;
   void ReportAnalyticsRevenue(float price, const Json& adInfo) const;

@@ -1,9 +1,8 @@
-#include <charconv>
-#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/threads.h"
 #include "engine/storage/preferences.h"
 #include "platform/ad_mediation.h"
@@ -37,14 +36,6 @@ std::string UnitNameOf(const Json& adInfo) {
   if (!adInfo.contains(AdMediation::kIsBidding)) return "";
   return adInfo[AdMediation::kIsBidding] == true ? "Bidding"
                                                  : TextOf(adInfo, AdMediation::kSourceName);
-}
-
-std::optional<float> ParseFloat(std::string_view text) {
-  float number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  const bool is_number =
-      error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
-  return is_number ? std::optional(number) : std::nullopt;
 }
 
 // Sums up revenue, across restarts too, until there is a whole cent to report.
@@ -89,8 +80,8 @@ std::string AdsTpPlatform::AdTypeOf(const Json& adInfo) const {
 
 float AdsTpPlatform::ObjectToFloat(const Json& obj2Float) {
   const std::string text = TextOf(obj2Float);
-  if (const std::optional<float> whole = ParseFloat(text)) return *whole;
-  return ParseFloat(text.substr(0, text.find_first_not_of("0123456789"))).value_or(0);
+  if (const std::optional<float> whole = ParseNumber<float>(text)) return *whole;
+  return ParseNumber<float>(text.substr(0, text.find_first_not_of("0123456789"))).value_or(0);
 }
 
 void AdsTpPlatform::ReportAnalyticsRevenue(float price, const Json& adInfo) const {

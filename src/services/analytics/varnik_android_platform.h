@@ -1,11 +1,11 @@
-// Logs each report and hands it to VarnikAndroidSDK.
+// Hands each report, once it is logged, to VarnikAndroidSDK.
 #pragma once
 
-#include "services/analytics/varnik_platform_base.h"
+#include "services/analytics/varnik_editor_platform.h"
 
 namespace glamlet {
 
-class VarnikAndroidPlatform : public VarnikPlatformBase {
+class VarnikAndroidPlatform : public VarnikEditorPlatform {
  public:
   std::string GetOnlineParamsByKey(const std::string& key) override;
   void OnNewEvent(const std::string& eventId, const std::string& jsonProperties) override;

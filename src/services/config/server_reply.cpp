@@ -1,8 +1,8 @@
 #include "services/config/server_reply.h"
 
-#include <charconv>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/core/parse_number.h"
 
 namespace glamlet {
 namespace {
@@ -57,10 +57,7 @@ std::string ServerReply::Field(const nlohmann::json& object, const char* key) {
 std::optional<int> ServerReply::WholeNumber(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
+  return ParseNumber<int>(text);
 }
 
 }  // namespace glamlet

@@ -8,7 +8,8 @@ namespace glamlet {
 class CurrentBundleVersion {
  public:
   static std::string version();
-  static int GetBundleVersionCode() { return CodeOf(version()); }
+  static int bunldeVersionCode() { return CodeOf(version()); }
+  static int GetBundleVersionCode() { return bunldeVersionCode(); }
   // The version without its dots: "1.10.2" gives 1102.
   static int CodeOf(std::string version);
 };

@@ -1,5 +1,5 @@
 // The ids and keys of the game server and the outside SDKs, from content/settings/sdk_ids.yaml.
-// They are empty until InitIDs has run, and must never be logged.
+// They are empty until InitIDs has run. The keys and the project id must never be logged.
 #pragma once
 
 #include <optional>

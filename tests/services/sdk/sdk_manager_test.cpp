@@ -32,14 +32,14 @@ TEST_F(StartUpServicesTest, TheRunModeDecidesAboutAdvertsAndTheLog) {
   }
 }
 
-TEST_F(StartUpServicesTest, NoKeyOrIdReachesTheLogOrTheJournal) {
+TEST_F(StartUpServicesTest, NoKeyOrAccountIdReachesTheLogOrTheJournal) {
   StartGame({.debug = true});
   Play(0.2);
   ASSERT_GT(TimesLogged("Get url:"), 0);
-  ASSERT_GT(TimesLogged("视频广告加载成功"), 0);
+  ASSERT_GT(TimesLogged("视频广告加载成功:" + SDKID::TpRewardVideoId), 0);
   const std::string journal = Files::Read(data_folder_ / Journal::kFileName).value();
-  for (const std::string& id : {SDKID::ProjectId, SDKID::AfDevKey, SDKID::VarnikId,
-                                SDKID::BridgeAppKey, SDKID::TpRewardVideoId}) {
+  for (const std::string& id :
+       {SDKID::ProjectId, SDKID::AfDevKey, SDKID::VarnikId, SDKID::BridgeAppKey}) {
     EXPECT_EQ(TimesLogged(id), 0) << id;
     EXPECT_EQ(journal.find(id), std::string::npos) << id;
   }

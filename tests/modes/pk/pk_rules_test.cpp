@@ -10,6 +10,7 @@
 #include "foundation/tables/constants.h"
 #include "foundation/tables/global_excel_data.h"
 #include "support/game_test.h"
+#include "wardrobe/dress/dress_theme.h"
 
 namespace glamlet {
 namespace {
@@ -145,6 +146,22 @@ class PkBalance : public GameTest {
     return shares;
   }
 };
+
+TEST_F(PkBalance, TheBestCardOfEveryStepIsTheOnlyOneOfTheTheme) {
+  for (const PKLevelExcelItem& level : GlobalExcelData::pKLevelExcelData->items) {
+    // The solo level of the same number lists a theme's pieces.
+    const DressTheme theme(
+        GlobalExcelData::liveQuestExcelData->Require(level.TopicTheme).DressupID);
+    const PkData show(level);
+    for (int step = 0; step < show.step_count(); ++step) {
+      for (int card = 0; card < kCardsPerStep; ++card) {
+        const int item = show.PkList[step][card];
+        EXPECT_EQ(theme.Has(item), card == Best(show.PkSourceList[step]))
+            << level.id << ": " << item;
+      }
+    }
+  }
+}
 
 TEST_F(PkBalance, TasteDecidesEveryLevel) {
   for (int id = 1; id < ConstantInt(Constant::kPkLevelLimit); ++id) {

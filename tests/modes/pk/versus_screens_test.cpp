@@ -29,8 +29,9 @@ class VersusScreens : public GameTest {
     RunFor(1);
   }
 
-  // Level 1 becomes these steps, of five seconds and with no bonus. The rival picks after a second.
-  static void StartShow(const std::string& steps, const std::string& alternatives = "") {
+  // Level 1 becomes these steps, of five seconds and with no bonus.
+  static void StartShow(const std::string& steps, const std::string& alternatives = "",
+                        const std::string& rival_wait_tenths = "10") {
     PKLevelExcelItem level = GlobalExcelData::pKLevelExcelData->Require(1);
     level.DressupID = steps;
     level.RandomID = alternatives;
@@ -39,7 +40,7 @@ class VersusScreens : public GameTest {
     GlobalExcelData::pKLevelExcelData.Load({level});
     auto constants = GlobalExcelData::constantExcelData->items;
     for (auto& row : constants) {
-      if (row.id == static_cast<int>(Constant::kRivalWaitTenths)) row.Param1 = "10";
+      if (row.id == static_cast<int>(Constant::kRivalWaitTenths)) row.Param1 = rival_wait_tenths;
     }
     GlobalExcelData::constantExcelData.Load(constants);
 
@@ -103,6 +104,12 @@ TEST_F(VersusScreens, AnAdvertDealsTheStepAgain) {
   UiLive::Ins().ClickNewChoose();
   RunToResult();
   ExpectFansOf(60143);
+}
+
+TEST_F(VersusScreens, ARivalWhoThinksForFiveSecondsLetsTheStepPass) {
+  StartShow("60031_60031_60031", "", /*rival_wait_tenths=*/"50");
+  RunToResult();
+  EXPECT_TRUE(IsActive("UiLiveEnd/HeadRoot/Win")) << "With the same card she would have drawn";
 }
 
 TEST_F(VersusScreens, ADrawPaysAllThatItsButtonShowsOnce) {

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, std::vector<ContactSheet> (*)()> kSubjects{
-    {"pieces", PieceSheets}, {"suits", SuitSheets}, {"random", RandomLookSheets}, {"moves", MoveSheets}};
+    {"pieces", PieceSheets}, {"stretches", StretchSheets}, {"hats", HatSheets}, {"suits", SuitSheets}, {"random", RandomLookSheets}, {"moves", MoveSheets}};
 
 // The game starts as it would for a new player, with a save of its own, and is then put out of sight.
 void StartGame(const fs::path& data_folder) {
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   using namespace glamlet;
 
   std::string folder;
-  std::vector<std::string> subjects{"pieces", "suits", "random", "moves"};
+  std::vector<std::string> subjects{"pieces", "stretches", "hats", "suits", "random", "moves"};
   uint32_t seed = 1;
 
   CLI::App app("Renders contact sheets of Glamlet's wardrobe.");

@@ -1,6 +1,7 @@
 #include "sheets/subjects.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/locale/localisation.h"
 #include "engine/skeleton/skeleton_data.h"
@@ -30,6 +31,14 @@ constexpr Outfit kMoveOutfits[] = {
     {"trousers", kPlainLook},
     {"coat", "1_5&2_20021&3_30013&4_40061&5_50051&7_70011&12_120011"}};
 
+// The moments that pull hardest at seams and hems.
+struct Stretch {
+  int move;
+  float progress;
+};
+constexpr int kHooray = 9, kGlamour = 8, kDisco = 302;
+constexpr Stretch kStretches[] = {{kHooray, 0}, {kGlamour, 0}, {kDisco, 0}};
+
 // Adds `whole` to `pages`, cut into numbered pages when it has more than `rows` rows.
 void Paginate(const ContactSheet& whole, int rows, std::vector<ContactSheet>& pages) {
   const int count = static_cast<int>(whole.figures.size());
@@ -53,6 +62,15 @@ Look PlainLookWith(int item, size_t turn) {
   return look;
 }
 
+// The first colourway of each design in a slot.
+std::vector<int> DesignsOf(BigEquipType slot) {
+  std::vector<int> designs;
+  for (const DressUpExcelItem& item : GlobalExcelData::dressUpExcelData->items) {
+    if (SlotOf(item.id) == slot && item.id % 10 == 1) designs.push_back(item.id);
+  }
+  return designs;
+}
+
 }  // namespace
 
 std::vector<ContactSheet> PieceSheets() {
@@ -69,6 +87,37 @@ std::vector<ContactSheet> PieceSheets() {
     Paginate(sheet, kPieceRowsPerPage, pages);
   }
   return pages;
+}
+
+std::vector<ContactSheet> StretchSheets() {
+  ContactSheet sheet{.name = "stretches", .columns = 3 * std::ssize(kStretches)};
+  for (const BigEquipType slot : {Hair, Shirt, Pants, Dress, Shoes, Necklace, Bag}) {
+    for (const int design : DesignsOf(slot)) {
+      const Look look = PlainLookWith(design, sheet.figures.size() / std::size(kStretches));
+      for (const auto [move, progress] : kStretches) {
+        sheet.figures.push_back({std::to_string(design), look, move, progress});
+      }
+    }
+  }
+  std::vector<ContactSheet> pages;
+  Paginate(sheet, kPieceRowsPerPage, pages);
+  return pages;
+}
+
+std::vector<ContactSheet> HatSheets() {
+  const std::vector<int> hairstyles = DesignsOf(Hair);
+  ContactSheet sheet{.name = "hats",
+                     .framing = ContactSheet::kHeadAndShoulders,
+                     .columns = static_cast<int>(hairstyles.size()),
+                     .cell_width = 190};
+  for (const int hat : DesignsOf(Headacc)) {
+    for (const int hair : hairstyles) {
+      Look look = PlainLookWith(hat, sheet.figures.size());
+      look[Hair] = hair;
+      sheet.figures.push_back({fmt::format("{} on {}", hat, hair), look});
+    }
+  }
+  return {sheet};
 }
 
 std::vector<ContactSheet> SuitSheets() {
@@ -95,8 +144,10 @@ std::vector<ContactSheet> MoveSheets() {
   ContactSheet sheet{
       .name = "moves", .columns = kFramesPerOutfit * std::ssize(kMoveOutfits), .cell_width = 190};
   const SkeletonDataPtr body = UiManager::_instance->LoadSpine(DressAssetsPath::DefaultSpineID);
+  std::set<std::string> shown;
   for (const MoveAnimeExcelItem& move : GlobalExcelData::moveAnimeExcelData->items) {
     if (!body->FindAnimation(move.MoveAnimeID)) continue;  // The wings' or a prop's.
+    if (!shown.insert(move.MoveAnimeID).second) continue;
     for (const Outfit& outfit : kMoveOutfits) {
       for (int frame = 0; frame < kFramesPerOutfit; ++frame) {
         const float progress = (frame + 0.5f) / kFramesPerOutfit;

@@ -36,8 +36,8 @@ struct Stretch {
   int move;
   float progress;
 };
-constexpr int kHooray = 9, kGlamour = 8, kDisco = 302;
-constexpr Stretch kStretches[] = {{kHooray, 0}, {kGlamour, 0}, {kDisco, 0}};
+constexpr int kHooray = 9, kGlamour = 8, kSideStep = 301;
+constexpr Stretch kStretches[] = {{kHooray, 0}, {kGlamour, 0}, {kSideStep, 0}};
 
 // Adds `whole` to `pages`, cut into numbered pages when it has more than `rows` rows.
 void Paginate(const ContactSheet& whole, int rows, std::vector<ContactSheet>& pages) {

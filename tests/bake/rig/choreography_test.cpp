@@ -19,12 +19,13 @@ bones:
   shin*:  {at: [20, -100], parent: thigh*, foreshortens: true}
   foot*:  {at: [20, 0], parent: shin*, planted: true}
   plait:  {at: [0, -400], parent: hips, swing: {length: 200}}
-slots: [{name: eye*}]
+slots: [{name: eye*}, {name: lid*, hidden: true}]
 poses:
   reach: {armR: 90, hips: {move: [10, 0]}, hide: [eyeR]}
   knot: [knot]
 layers:
   nod: {length: 1, keys: {0.5: {arm*: 4}}}
+  blink: {length: 1, keys: {0.5: {hide: [eye*], show: [lid*]}}}
 )";
 
 class ChoreographyTest : public BakeTest {
@@ -70,10 +71,27 @@ TEST_F(ChoreographyTest, FeetStayPlantedWhileTheHipsMove) {
   }
 }
 
+TEST_F(ChoreographyTest, AFootStepsToItsNewPlaceInsteadOfSliding) {
+  Animate("{length: 1, keys: {0.5: {footR: {move: [40, 0]}, hips: {move: [0, 10]}}}}");
+  const auto height = [&](const char* foot, float time) {
+    return (skeleton_.PlaceBones(At(time))[Bone(foot)] * skeleton_.bones[Bone(foot)].pivot).y;
+  };
+  EXPECT_GT(height("footR", 0.25f), 8);
+  EXPECT_THAT(height("footL", 0.25f), FloatNear(0, 0.5));
+  EXPECT_THAT(height("footR", 1), FloatNear(0, 0.5));
+}
+
 TEST_F(ChoreographyTest, HairTrailsAMoveAndThenHangsStraightDown) {
   Animate("{length: 4, keys: {0.5: {hips: {move: [80, 0], turn: -5}}}}");
   EXPECT_LT(Turn("plait", 0.2f) + Turn("hips", 0.2f), -3);
   EXPECT_THAT(Turn("plait", 4) + Turn("hips", 4), FloatNear(0, 0.1));
+}
+
+TEST_F(ChoreographyTest, ALayerSwapsOnlyWhatIsShowing) {
+  Animate("{length: 2, keys: {0.9: [], 1: {hide: [eye*]}}}", "always: [blink]\n");
+  const size_t lid = *skeleton_.FindSlot("lidL");
+  EXPECT_EQ(At(0.5f).opacity(lid), 1);
+  EXPECT_EQ(At(1.5f).opacity(lid), 0);
 }
 
 TEST_F(ChoreographyTest, LoopClosesWithItsLayersAndItsSwing) {

@@ -64,6 +64,17 @@ SkeletonAnimation ToTimelines(const std::vector<Pose>& poses, float length, cons
   return animation;
 }
 
+// A layer swaps slots only while all that it would hide is showing: laughing eyes do not blink.
+void AddLayer(const Pose& layer, const Pose& rest, Pose& pose) {
+  constexpr float kShowing = 0.5f;
+  const size_t first_opacity = pose.OpacityChannel(0);
+  bool swaps = true;
+  for (size_t c = first_opacity; c < pose.size(); ++c) {
+    if (layer[c] < rest[c] && pose[c] < kShowing) swaps = false;
+  }
+  for (size_t c = 0; c < (swaps ? pose.size() : first_opacity); ++c) pose[c] += layer[c] - rest[c];
+}
+
 }  // namespace
 
 Choreography::Choreography(const Rig& rig) : rig_(rig), script_(rig.description()) {
@@ -145,7 +156,7 @@ std::vector<Pose> Choreography::Perform(const PoseCurve& curve,
     for (const PoseCurve& layer : layers) {
       const float laps = std::max(std::round(curve.length() / layer.length()), 1.f);
       const Pose added = layer.At(std::fmod(share * laps, 1.f) * layer.length());
-      for (size_t c = 0; c < pose.size(); ++c) pose[c] += added[c] - rest[c];
+      AddLayer(added, rest, pose);
     }
     for (size_t c = pose.OpacityChannel(0); c < pose.size(); ++c) {
       pose[c] = std::clamp(crisp ? std::round(pose[c]) : pose[c], 0.f, 1.f);

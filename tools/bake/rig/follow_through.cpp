@@ -14,6 +14,8 @@ constexpr float kLongestStretch = 1.03f;  // Beyond it, a foot leaves the floor.
 constexpr float kDamping = 0.35f;         // Of critical: a swing dies away after a bounce or two.
 constexpr float kFlare = 0.3f;            // How much of a fall lifts a side's cloth outwards.
 constexpr int kLapsToSettle = 4;
+constexpr float kLiftPerSpeed = 0.1f;  // A step's height, in seconds of its sideways travel.
+constexpr float kHighestStep = 30;
 
 float& Turn(Pose& pose, size_t bone) { return pose[Pose::Channel(bone, Pose::kTurn)]; }
 
@@ -24,6 +26,19 @@ float InheritedTurn(const SkeletonData& skeleton, const Pose& pose, size_t bone)
   const int parent = skeleton.bones[bone].parent;
   if (parent == BoneData::kNoParent) return 0;
   return pose.turn(parent) + InheritedTurn(skeleton, pose, parent);
+}
+
+// Eases into the limit, if there is one.
+float Limited(float value, float limit) { return limit > 0 ? limit * std::tanh(value / limit) : value; }
+
+// A foot that changes its place steps there: the faster it goes, the higher it is carried.
+void LiftSteps(size_t foot, std::span<Pose> frames, float step) {
+  for (size_t i = 1; i + 1 < frames.size(); ++i) {
+    const float travel = frames[i + 1].move(foot).x - frames[i - 1].move(foot).x;
+    if (travel == 0) continue;
+    float& height = frames[i][Pose::Channel(foot, Pose::kMoveY)];
+    height = std::max(height, Limited(std::abs(travel) / (2 * step) * kLiftPerSpeed, kHighestStep));
+  }
 }
 
 // Seen from the front, a knee that bends makes the leg shorter. So the leg is aimed at the foot's
@@ -42,9 +57,6 @@ void Plant(const SkeletonData& skeleton, size_t foot, Pose& pose) {
   pose[Pose::Channel(foot, Pose::kMoveX)] = pose[Pose::Channel(foot, Pose::kMoveY)] = 0;
   Turn(pose, foot) -= InheritedTurn(skeleton, pose, foot);
 }
-
-// Eases into the limit, if there is one.
-float Limited(float turn, float limit) { return limit > 0 ? limit * std::tanh(turn / limit) : turn; }
 
 // A damped pendulum, thrown about by the acceleration of its pivot.
 void AddSwing(const Rig& rig, size_t bone, std::span<Pose> frames, float step, bool loop) {
@@ -84,6 +96,7 @@ void AddSwing(const Rig& rig, size_t bone, std::span<Pose> frames, float step, b
 void AddFollowThrough(const Rig& rig, std::span<Pose> frames, float step, bool loop) {
   for (size_t i = 0; i < rig.bones().size(); ++i) {
     const RigBone& bone = rig.bones()[i];
+    if (bone.planted) LiftSteps(i, frames, step);
     for (Pose& frame : frames) {
       if (bone.planted) Plant(rig.skeleton(), i, frame);
       if (bone.leader) Turn(frame, i) = frame.turn(*bone.leader) * bone.share;

@@ -28,7 +28,9 @@ constexpr char kVignette[] =
 
 struct Framing {
   std::vector<std::string> on;  // The body's slots that are shown.
+  std::vector<std::string> without;  // The piece's own slots that are not.
   std::vector<Garment> with;
+  std::vector<Garment> over;  // Shown too, but cut off wherever the cell ends.
   Color skin;
   std::optional<Rect> crop;
   float headroom = 0;  // Units that are shown above the piece.
@@ -91,6 +93,9 @@ void Gather(std::multimap<size_t, Sheet>& sheets) {
 
 Bitmap RenderThumbnail(const Wardrobe& wardrobe, const Garment& garment, const Framing& framing) {
   std::multimap<size_t, Sheet> sheets = SheetsOf(wardrobe, garment);
+  std::erase_if(sheets, [&](const auto& sheet) {
+    return std::ranges::count(framing.without, garment.rig->skeleton().slots[sheet.first].name) > 0;
+  });
   if (framing.gather) Gather(sheets);
   for (const Garment& other : framing.with) sheets.merge(SheetsOf(wardrobe, other));
   Rect shown = framing.crop ? *framing.crop : BoundsOf(sheets);
@@ -98,6 +103,7 @@ Bitmap RenderThumbnail(const Wardrobe& wardrobe, const Garment& garment, const F
   const float side = std::max(shown.size().x, shown.size().y) / kFilledShare;
   const Rect area = Rect::Around(shown.center(), Vec2(side));
 
+  for (const Garment& other : framing.over) sheets.merge(SheetsOf(wardrobe, other));
   if (!framing.on.empty()) {
     for (auto& [slot, sheet] : SheetsOf(wardrobe, wardrobe.body())) {
       const std::string& name = wardrobe.body().rig->skeleton().slots[slot].name;
@@ -116,15 +122,21 @@ Bitmap RenderThumbnail(const Wardrobe& wardrobe, const Garment& garment, const F
   return pixels;
 }
 
+std::vector<Garment> ReadGarments(const Wardrobe& wardrobe, const Yaml& yaml, const char* key) {
+  std::vector<Garment> garments;
+  for (const int id : yaml.Get(key, std::vector<int>{})) garments.push_back(wardrobe.GetItem(id).garment);
+  return garments;
+}
+
 Framing ReadFraming(const Wardrobe& wardrobe, const Yaml& yaml) {
-  yaml.ExpectKeys({"on", "with", "skin", "crop", "headroom", "gather", "round"});
+  yaml.ExpectKeys({"on", "without", "with", "over", "skin", "crop", "headroom", "gather", "round"});
   Framing framing{.on = yaml.Get("on", std::vector<std::string>{}),
+                  .without = yaml.Get("without", std::vector<std::string>{}),
+                  .with = ReadGarments(wardrobe, yaml, "with"),
+                  .over = ReadGarments(wardrobe, yaml, "over"),
                   .skin = wardrobe.GetSkin(yaml.Get("skin", 2)),
                   .headroom = yaml.Get("headroom", 0.f),
                   .gather = yaml.Get("gather", false), .round = yaml.Get("round", false)};
-  for (const int id : yaml.Get("with", std::vector<int>{})) {
-    framing.with.push_back(wardrobe.GetItem(id).garment);
-  }
   if (const Yaml* crop = yaml.Find("crop")) framing.crop = ReadCrop(*crop);
   return framing;
 }
@@ -144,6 +156,7 @@ void AddThumbnails(Bake& bake, const std::shared_ptr<const Wardrobe>& wardrobe) 
           path, {options.ToJson().dump(), item.garment.rig->Fingerprint(),
                  wardrobe->Fingerprint(item.garment), wardrobe->Fingerprint(framing.skin)});
       for (const Garment& other : framing.with) key.Add(wardrobe->Fingerprint(other));
+      for (const Garment& other : framing.over) key.Add(wardrobe->Fingerprint(other));
       bake.AddCached(item.place, key, [=, garment = item.garment] {
         return std::vector{
             PictureAsset(path, RenderThumbnail(*wardrobe, garment, framing), {Vec2(kCellUnits)})};

@@ -19,7 +19,7 @@ bones:
   shin*:  {at: [20, -100], parent: thigh*, foreshortens: true}
   foot*:  {at: [20, 0], parent: shin*, planted: true}
   plait:  {at: [0, -400], parent: hips, swing: {length: 200}}
-slots: [{name: eye*}, {name: lid*, hidden: true}]
+slots: [{name: eye*}, {name: lid*, hidden: true}, {name: wink, hidden: true}]
 poses:
   reach: {armR: 90, hips: {move: [10, 0]}, hide: [eyeR]}
   knot: [knot]
@@ -87,11 +87,15 @@ TEST_F(ChoreographyTest, HairTrailsAMoveAndThenHangsStraightDown) {
   EXPECT_THAT(Turn("plait", 4) + Turn("hips", 4), FloatNear(0, 0.1));
 }
 
-TEST_F(ChoreographyTest, ALayerSwapsOnlyWhatIsShowing) {
-  Animate("{length: 2, keys: {0.9: [], 1: {hide: [eye*]}}}", "always: [blink]\n");
-  const size_t lid = *skeleton_.FindSlot("lidL");
-  EXPECT_EQ(At(0.5f).opacity(lid), 1);
-  EXPECT_EQ(At(1.5f).opacity(lid), 0);
+TEST_F(ChoreographyTest, ABlinkNeverLeavesAnEyeMissingOrDoubled) {
+  Animate("{length: 2, keys: {0.4: [], 1.35: {hide: [eyeL], show: [wink]}}}", "always: [blink]\n");
+  const auto opacity = [&](const char* slot, float time) {
+    return At(time).opacity(*skeleton_.FindSlot(slot));
+  };
+  EXPECT_EQ(opacity("lidL", 0.5f), 1);
+  for (float time = 0.03f; time < 2; time += 0.1f) {
+    EXPECT_EQ(opacity("eyeL", time) + opacity("lidL", time) + opacity("wink", time), 1) << time;
+  }
 }
 
 TEST_F(ChoreographyTest, LoopClosesWithItsLayersAndItsSwing) {

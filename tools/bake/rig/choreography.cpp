@@ -64,6 +64,12 @@ SkeletonAnimation ToTimelines(const std::vector<Pose>& poses, float length, cons
   return animation;
 }
 
+// Switches each slot fully on or off.
+Pose Snapped(Pose pose) {
+  for (size_t c = pose.OpacityChannel(0); c < pose.size(); ++c) pose[c] = std::round(pose[c]);
+  return pose;
+}
+
 // A layer swaps slots only while all that it would hide is showing: laughing eyes do not blink.
 void AddLayer(const Pose& layer, const Pose& rest, Pose& pose) {
   constexpr float kShowing = 0.5f;
@@ -149,17 +155,20 @@ std::vector<Pose> Choreography::Perform(const PoseCurve& curve,
   const Pose rest = rig_.skeleton().RestPose();
   const bool crisp = script_.Get("crisp", false);
   const int steps = static_cast<int>(std::ceil(curve.length() * kFramesPerSecond));
+  const auto sample = [crisp](const PoseCurve& source, float share) {
+    const Pose pose = source.At(share * source.length());
+    return crisp ? Snapped(pose) : pose;
+  };
   std::vector<Pose> frames;
   for (int i = 0; i <= steps; ++i) {
     const float share = static_cast<float>(i) / static_cast<float>(steps);
-    Pose& pose = frames.emplace_back(curve.At(share * curve.length()));
+    Pose& pose = frames.emplace_back(sample(curve, share));
     for (const PoseCurve& layer : layers) {
       const float laps = std::max(std::round(curve.length() / layer.length()), 1.f);
-      const Pose added = layer.At(std::fmod(share * laps, 1.f) * layer.length());
-      AddLayer(added, rest, pose);
+      AddLayer(sample(layer, std::fmod(share * laps, 1.f)), rest, pose);
     }
     for (size_t c = pose.OpacityChannel(0); c < pose.size(); ++c) {
-      pose[c] = std::clamp(crisp ? std::round(pose[c]) : pose[c], 0.f, 1.f);
+      pose[c] = std::clamp(pose[c], 0.f, 1.f);
     }
   }
   AddFollowThrough(rig_, frames, curve.length() / static_cast<float>(steps), curve.loop);

@@ -24,9 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, std::vector<ContactSheet> (*)()> kSubjects{
-    {"pieces", PieceSheets}, {"stretches", StretchSheets}, {"hats", HatSheets}, {"suits", SuitSheets}, {"random", RandomLookSheets}, {"moves", MoveSheets}};
+    {"pieces", PieceSheets}, {"stretches", StretchSheets}, {"hats", HatSheets},
+    {"suits", SuitSheets},   {"random", RandomLookSheets}, {"moves", MoveSheets}};
 
-// The game starts as it would for a new player, with a save of its own, and is then put out of sight.
+// The game starts as it would for a new player, with a save of its own, and is then put out of
+// sight.
 void StartGame(const fs::path& data_folder) {
   Log::SetLevel(LogLevel::kError);
   DataFolder::Open(data_folder);

@@ -26,7 +26,8 @@ void AddTurningPoints(const Keys& frames, size_t first, size_t last, float toler
   float distance = tolerance;
   for (size_t i = first + 1; i < last; ++i) {
     const float share = static_cast<float>(i - first) / static_cast<float>(last - first);
-    const float off = std::abs(frames[i].value - Lerp(frames[first].value, frames[last].value, share));
+    const float off =
+        std::abs(frames[i].value - Lerp(frames[first].value, frames[last].value, share));
     if (off <= distance) continue;
     distance = off;
     furthest = i;

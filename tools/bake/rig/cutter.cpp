@@ -97,30 +97,33 @@ class MeshBuilder {
 
   // Null when the slot's rows hold no ink.
   AttachmentPtr Build() {
-    for (int y = piece_.first.y; y < piece_.end.y; ++y) {
-      for (int x = piece_.first.x; x < piece_.end.x; ++x) {
-        if (piece_.HasInk({x, y})) AddSquare({x, y});
-      }
-    }
+    for (int y = piece_.first.y; y < piece_.end.y; ++y) AddRowOfCells(y);
     return mesh_.points.empty() ? nullptr : std::make_shared<Attachment>(std::move(mesh_));
   }
 
  private:
-  void AddSquare(Cell cell) {
-    const Rect square{Vec2(cell) * kCellUnits, Vec2(cell + 1) * kCellUnits};
-    const float top = std::max(square.min.y, slot_.top);
-    const float bottom = std::min(square.max.y, slot_.bottom);
+  // Strip by strip from the top, so that a forearm covers the fold inside its elbow.
+  void AddRowOfCells(int y) {
+    const float top = std::max(static_cast<float>(y) * kCellUnits, slot_.top);
+    const float bottom = std::min(static_cast<float>(y + 1) * kCellUnits, slot_.bottom);
     if (top >= bottom) return;
 
-    // The diagonals are symmetrical, so a mirrored layer has the same triangles as a drawn one.
-    const float inner = cell.x < 0 ? square.max.x : square.min.x;
-    const float outer = cell.x < 0 ? square.min.x : square.max.x;
     const std::set<float> rows = slot_.weights.RowsBetween(top, bottom);
-    for (auto upper = rows.begin(), lower = std::next(upper); lower != rows.end(); upper = lower++) {
-      const uint16_t a = PointAt({inner, *upper}), b = PointAt({outer, *upper});
-      const uint16_t c = PointAt({inner, *lower}), d = PointAt({outer, *lower});
-      mesh_.triangles.insert(mesh_.triangles.end(), {a, b, c, c, b, d});
+    for (auto upper = rows.begin(), lower = std::next(upper); lower != rows.end();
+         upper = lower++) {
+      for (int x = piece_.first.x; x < piece_.end.x; ++x) {
+        if (piece_.HasInk({x, y})) AddQuad(x, *upper, *lower);
+      }
     }
+  }
+
+  void AddQuad(int column, float top, float bottom) {
+    // The diagonals are symmetrical, so a mirrored layer has the same triangles as a drawn one.
+    const float inner = static_cast<float>(column < 0 ? column + 1 : column) * kCellUnits;
+    const float outer = inner + (column < 0 ? -kCellUnits : kCellUnits);
+    const uint16_t a = PointAt({inner, top}), b = PointAt({outer, top});
+    const uint16_t c = PointAt({inner, bottom}), d = PointAt({outer, bottom});
+    mesh_.triangles.insert(mesh_.triangles.end(), {a, b, c, c, b, d});
   }
 
   uint16_t PointAt(Vec2 drawn) {
@@ -163,8 +166,7 @@ Cut CutDrawing(const Rig& rig, const LayeredDrawing& drawing, const std::string&
   for (const RigSlot& slot : rig.slots()) {
     const std::optional<Layer> layer = slot.LayerIn(drawing);
     if (!layer || pieces.contains(layer->id)) continue;
-    pieces[layer->id] =
-        RenderPiece(svg, layer->id, drawing.layers().at(layer->id), density);
+    pieces[layer->id] = RenderPiece(svg, layer->id, drawing.layers().at(layer->id), density);
   }
 
   Cut cut{rig.skeleton(), Texture::FromBitmap(PackAtlas(pieces))};

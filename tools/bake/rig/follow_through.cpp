@@ -29,7 +29,9 @@ float InheritedTurn(const SkeletonData& skeleton, const Pose& pose, size_t bone)
 }
 
 // Eases into the limit, if there is one.
-float Limited(float value, float limit) { return limit > 0 ? limit * std::tanh(value / limit) : value; }
+float Limited(float value, float limit) {
+  return limit > 0 ? limit * std::tanh(value / limit) : value;
+}
 
 // A foot that changes its place steps there: the faster it goes, the higher it is carried.
 void LiftSteps(size_t foot, std::span<Pose> frames, float step) {

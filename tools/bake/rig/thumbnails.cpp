@@ -22,12 +22,13 @@ constexpr float kGatheredGap = 0.2f;  // Between a gathered pair, as a share of 
 
 // The body that a piece is shown on melts away towards the top of the cell.
 constexpr char kVignette[] =
-    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'><linearGradient id='f' x2='0' y2='1'>"
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'><linearGradient id='f' x2='0' "
+    "y2='1'>"
     "<stop stop-opacity='0'/><stop offset='.16'/></linearGradient>"
     "<rect width='1' height='1' fill='url(#f)'/></svg>";
 
 struct Framing {
-  std::vector<std::string> on;  // The body's slots that are shown.
+  std::vector<std::string> on;       // The body's slots that are shown.
   std::vector<std::string> without;  // The piece's own slots that are not.
   std::vector<Garment> with;
   std::vector<Garment> over;  // Shown too, but cut off wherever the cell ends.
@@ -124,7 +125,8 @@ Bitmap RenderThumbnail(const Wardrobe& wardrobe, const Garment& garment, const F
 
 std::vector<Garment> ReadGarments(const Wardrobe& wardrobe, const Yaml& yaml, const char* key) {
   std::vector<Garment> garments;
-  for (const int id : yaml.Get(key, std::vector<int>{})) garments.push_back(wardrobe.GetItem(id).garment);
+  for (const int id : yaml.Get(key, std::vector<int>{}))
+    garments.push_back(wardrobe.GetItem(id).garment);
   return garments;
 }
 
@@ -136,7 +138,8 @@ Framing ReadFraming(const Wardrobe& wardrobe, const Yaml& yaml) {
                   .over = ReadGarments(wardrobe, yaml, "over"),
                   .skin = wardrobe.GetSkin(yaml.Get("skin", 2)),
                   .headroom = yaml.Get("headroom", 0.f),
-                  .gather = yaml.Get("gather", false), .round = yaml.Get("round", false)};
+                  .gather = yaml.Get("gather", false),
+                  .round = yaml.Get("round", false)};
   if (const Yaml* crop = yaml.Find("crop")) framing.crop = ReadCrop(*crop);
   return framing;
 }
@@ -151,7 +154,8 @@ void AddThumbnails(Bake& bake, const std::shared_ptr<const Wardrobe>& wardrobe) 
     const Yaml& options = listed ? *listed : plain;
     bake.Try(options.place, [&] {
       const Framing framing = ReadFraming(*wardrobe, options);
-      const std::string path = PicturePath(fmt::format("thumb/{}_{}/{}", item.slot, item.slot_name, id));
+      const std::string path =
+          PicturePath(fmt::format("thumb/{}_{}/{}", item.slot, item.slot_name, id));
       CacheKey key = RigCacheKey(
           path, {options.ToJson().dump(), item.garment.rig->Fingerprint(),
                  wardrobe->Fingerprint(item.garment), wardrobe->Fingerprint(framing.skin)});

@@ -42,3 +42,23 @@ function(glamlet_precompile target)
     <algorithm> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <unordered_map> <vector> <fmt/format.h> <glm/vec2.hpp> <nlohmann/json.hpp> ${ARGN})
 endfunction()
+
+# With GLAMLET_JOIN_FOLDERS, compiles the sources in each folder of `target` as one file. Most of a
+# small file's time goes into the same library templates, so this halves a fresh build. The price:
+# two files in one folder cannot give the same name to private things.
+function(glamlet_join_folders target)
+  if(NOT GLAMLET_JOIN_FOLDERS)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC 12 takes a joined source for a header and warns of its private types, and it raises the
+  # others falsely inside std::string when it inlines across the files.
+  target_compile_options(${target} PRIVATE
+    -Wno-subobject-linkage -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    cmake_path(GET folder FILENAME group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()

@@ -10,23 +10,28 @@ namespace glamlet {
 
 class Timings {
  public:
-  template <class Work>
-  void Time(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const Milliseconds took = std::chrono::steady_clock::now() - start;
+  using Clock = std::chrono::steady_clock;
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+
+  void Add(Milliseconds took) {
     samples_.insert(std::ranges::upper_bound(samples_, took.count()), took.count());
   }
+  template <class Work>
+  void Time(Work work) {
+    const auto start = Clock::now();
+    work();
+    Add(Clock::now() - start);
+  }
 
-  // Both throw when nothing has been timed.
+  size_t count() const { return samples_.size(); }
+  // These throw when nothing has been timed.
   double Percentile(double percent) const {
     return samples_.at(std::lround((samples_.size() - 1.0) * percent / 100));
   }
   double Median() const { return Percentile(50); }
+  double Worst() const { return Percentile(100); }
 
  private:
-  using Milliseconds = std::chrono::duration<double, std::milli>;
-
   std::vector<double> samples_;  // Shortest first.
 };
 

@@ -72,6 +72,7 @@ void Player::Step() {
   Background::WaitForAll();
   Http::WaitForAll();
   Desktop::Get().adverts.WaitUntilIdle();
+  stepping_.Emit();
   FrameLoop::Step();
   stepped_.Emit();
 }

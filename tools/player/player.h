@@ -40,7 +40,8 @@ class Player {
   ~Player();
 
   uint32_t seed() const { return seed_; }
-  // Raised after every frame.
+  // Raised before and after every frame.
+  Signal<>& stepping() { return stepping_; }
   Signal<>& stepped() { return stepped_; }
 
   void Step();
@@ -65,6 +66,7 @@ class Player {
 
   uint32_t seed_;
   AdvertEnding advert_ending_ = AdvertEnding::kReward;
+  Signal<> stepping_;
   Signal<> stepped_;
 };
 

@@ -28,12 +28,12 @@ AssetBundlePtr AssetBundle::Join(std::shared_ptr<const BundleFile> file) {
 
 std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& name, const std::type_info& type) {
   const BundleFile::Entry* entry = FindEntry(name, type);
-  return entry ? Share(name, type, [&] { return file_->Read(*entry); }) : nullptr;
+  return entry ? Share(name, type, [&] { return file_->Read(entry->bytes); }) : nullptr;
 }
 
 AssetRequest AssetBundle::LoadAssetAsync(const std::string& name, const std::type_info& type) {
   const BundleFile::Entry* entry = FindEntry(name, type);
-  return {[file = file_, entry] { return entry ? file->Read(*entry) : std::string(); },
+  return {[file = file_, entry] { return entry ? file->Read(entry->bytes) : std::string(); },
           [self = shared_from_this(), found = entry != nullptr, name,
            &type](const std::string& bytes) -> std::shared_ptr<Asset> {
             return found ? self->Share(name, type, [&] { return bytes; }) : nullptr;
@@ -76,9 +76,13 @@ std::shared_ptr<Asset> AssetBundle::Share(const std::string& name, const std::ty
 }
 
 std::shared_ptr<Asset> AssetBundle::Decode(const std::string& name, std::string bytes) {
-  const AssetKind kind = File().index().at(name).kind;
+  const BundleFile::Entry& entry = File().index().at(name);
+  StoredAsset stored{std::move(bytes)};
+  for (const BundleFile::Extent& annex : entry.annexes) {
+    stored.annexes.push_back([file = file_, annex] { return file->Read(annex); });
+  }
   try {
-    std::shared_ptr<Asset> asset = DecodeAsset(kind, std::move(bytes), *this);
+    std::shared_ptr<Asset> asset = DecodeAsset(entry.kind, std::move(stored), *this);
     asset->SetPath(name);
     return asset;
   } catch (const std::exception& error) {

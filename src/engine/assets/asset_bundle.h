@@ -46,7 +46,8 @@ class AssetBundle final : public std::enable_shared_from_this<AssetBundle>, priv
   // In the order of their names.
   std::vector<std::shared_ptr<Asset>> LoadAllAssets();
 
-  // Closes the file, as letting go of the bundle does. Loading from it afterwards throws.
+  // The same as letting go of the bundle: loading from it afterwards throws, and the file closes
+  // with the last of its pictures.
   void Unload();
 
  private:

@@ -20,38 +20,43 @@ namespace {
 using AssetPtr = std::shared_ptr<Asset>;
 
 template <class T>
-AssetPtr FromBytes(std::string bytes, AssetLinks&) {
-  return std::make_shared<T>(std::move(bytes));
+AssetPtr FromBytes(StoredAsset stored, AssetLinks&) {
+  return std::make_shared<T>(std::move(stored.bytes));
 }
 
-AssetPtr DecodeData(std::string bytes, AssetLinks&) {
-  return std::make_shared<DataAsset>(Json::parse(bytes));
+AssetPtr DecodeData(StoredAsset stored, AssetLinks&) {
+  return std::make_shared<DataAsset>(Json::parse(stored.bytes));
 }
 
-AssetPtr DecodePicture(std::string bytes, AssetLinks&) {
-  const auto header = ByteReader(bytes).Read<PictureHeader>();
-  bytes.erase(0, sizeof header);
-  return std::make_shared<Sprite>(Texture::FromWebp(std::move(bytes)), header.size, header.slice);
+AssetPtr DecodePicture(StoredAsset stored, AssetLinks&) {
+  ByteReader reader(stored.bytes);
+  const auto header = reader.Read<PictureHeader>();
+  const TexturePtr texture =
+      Texture::FromPacked(reader.Read<PackedPicture::Header>(), std::move(stored.annexes));
+  return std::make_shared<Sprite>(texture, header.size, header.slice);
 }
 
-AssetPtr DecodeTemplate(std::string bytes, AssetLinks& links) {
-  return std::make_shared<Template>(Json::parse(bytes), links);
+AssetPtr DecodeTemplate(StoredAsset stored, AssetLinks& links) {
+  return std::make_shared<Template>(Json::parse(stored.bytes), links);
 }
 
-AssetPtr DecodeMaterial(std::string bytes, AssetLinks&) {
-  return std::make_shared<Material>(static_cast<Shader>(ByteReader(bytes).Read<uint8_t>()));
+AssetPtr DecodeMaterial(StoredAsset stored, AssetLinks&) {
+  return std::make_shared<Material>(static_cast<Shader>(ByteReader(stored.bytes).Read<uint8_t>()));
 }
 
-AssetPtr DecodeSkeletonData(std::string bytes, AssetLinks&) { return DecodeSkeleton(bytes); }
+AssetPtr DecodeSkeletonData(StoredAsset stored, AssetLinks&) {
+  return DecodeSkeleton(stored.bytes, std::move(stored.annexes));
+}
 
-AssetPtr DecodeManifest(std::string bytes, AssetLinks&) {
-  return std::make_shared<BundleManifest>(Json::parse(bytes).get<BundleManifest::Dependencies>());
+AssetPtr DecodeManifest(StoredAsset stored, AssetLinks&) {
+  return std::make_shared<BundleManifest>(
+      Json::parse(stored.bytes).get<BundleManifest::Dependencies>());
 }
 
 struct Decoder {
   AssetKind kind;
   const std::type_info& type;
-  AssetPtr (*decode)(std::string bytes, AssetLinks& links);
+  AssetPtr (*decode)(StoredAsset stored, AssetLinks& links);
 };
 
 constexpr Decoder kDecoders[] = {
@@ -79,8 +84,8 @@ bool LoadsAs(AssetKind kind, const std::type_info& type) {
   return type == DecoderOf(kind).type;
 }
 
-std::shared_ptr<Asset> DecodeAsset(AssetKind kind, std::string bytes, AssetLinks& links) {
-  return DecoderOf(kind).decode(std::move(bytes), links);
+std::shared_ptr<Asset> DecodeAsset(AssetKind kind, StoredAsset stored, AssetLinks& links) {
+  return DecoderOf(kind).decode(std::move(stored), links);
 }
 
 }  // namespace glamlet

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/assets/annex.h"
 #include "engine/assets/asset_links.h"
 #include "engine/core/geometry.h"
 
@@ -15,7 +16,7 @@ namespace glamlet {
 enum class AssetKind : uint8_t {
   kBytes,           // BytesAsset: as they are.
   kData,            // DataAsset: JSON text.
-  kPicture,         // Texture or Sprite: a PictureHeader, then a WebP file.
+  kPicture,         // Texture or Sprite: a PictureHeader, then a PackedPicture.
   kTemplate,        // Template: its description as JSON text.
   kMaterial,        // Material: one byte, its Shader.
   kAudioClip,       // AudioClip: an MP3 file.
@@ -28,10 +29,15 @@ struct PictureHeader {
   Insets slice;
 };
 
+struct StoredAsset {
+  std::string bytes;
+  Annexes annexes;
+};
+
 // Whether an asset of this kind can be loaded as `type`. Every kind loads as an Asset.
 bool LoadsAs(AssetKind kind, const std::type_info& type);
 
 // Throws when the bytes are not of that kind. A picture comes back as a Sprite.
-std::shared_ptr<Asset> DecodeAsset(AssetKind kind, std::string bytes, AssetLinks& links);
+std::shared_ptr<Asset> DecodeAsset(AssetKind kind, StoredAsset stored, AssetLinks& links);
 
 }  // namespace glamlet

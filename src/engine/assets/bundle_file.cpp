@@ -14,7 +14,7 @@ namespace glamlet {
 namespace {
 
 // The last character is the version of the format.
-constexpr std::array kSignature{'G', 'L', 'A', 'M', 'P', 'A', 'K', '1'};
+constexpr std::array kSignature{'G', 'L', 'A', 'M', 'P', 'A', 'K', '2'};
 
 struct Header {
   std::array<char, kSignature.size()> signature;
@@ -28,17 +28,24 @@ std::string SystemReason() { return std::generic_category().message(errno); }
 
 std::string BundleFile::Pack(std::span<const Content> contents) {
   ByteWriter index;
+  std::vector<std::string_view> extents;
+  const auto add = [&](std::string_view bytes) {
+    index.Write<uint32_t>(bytes.size());
+    index.Write(Crc32(bytes));
+    extents.push_back(bytes);
+  };
   for (const Content& content : contents) {
     index.WriteString(content.name);
     index.Write(content.kind);
-    index.Write<uint32_t>(content.bytes.size());
-    index.Write(Crc32(content.bytes));
+    add(content.bytes);
+    index.Write<uint8_t>(content.annexes.size());
+    for (const std::string& annex : content.annexes) add(annex);
   }
   ByteWriter bundle;
   bundle.Write(
       Header{kSignature, static_cast<uint32_t>(index.bytes().size()), Crc32(index.bytes())});
   bundle.Append(index.bytes());
-  for (const Content& content : contents) bundle.Append(content.bytes);
+  for (const std::string_view bytes : extents) bundle.Append(bytes);
   return bundle.bytes();
 }
 
@@ -50,8 +57,10 @@ BundleFile::BundleFile(std::filesystem::path path, uint64_t offset)
   ReadIndex(offset);
 }
 
-std::string BundleFile::Read(const Entry& entry) const {
-  return ReadChecked(entry.position, entry.size, entry.checksum);
+std::string BundleFile::Read(const Extent& extent) const {
+  std::string bytes = ReadAt(extent.position, extent.size);
+  if (Crc32(bytes) != extent.checksum) Fail("it is damaged");
+  return bytes;
 }
 
 void BundleFile::ReadIndex(uint64_t offset) {
@@ -59,12 +68,19 @@ void BundleFile::ReadIndex(uint64_t offset) {
   if (header.signature != kSignature) Fail("it is not a bundle of this version");
 
   uint64_t position = offset + sizeof header;
-  const std::string index = ReadChecked(position, header.index_size, header.index_checksum);
+  const std::string index = Read({position, header.index_size, header.index_checksum});
   position += index.size();
-  for (ByteReader reader(index); !reader.rest().empty();) {
+  ByteReader reader(index);
+  const auto next_extent = [&] {
+    const Extent extent{position, reader.Read<uint32_t>(), reader.Read<uint32_t>()};
+    position += extent.size;
+    return extent;
+  };
+  while (!reader.rest().empty()) {
     Entry& entry = index_[reader.ReadString()];
-    entry = {reader.Read<AssetKind>(), position, reader.Read<uint32_t>(), reader.Read<uint32_t>()};
-    position += entry.size;
+    entry = {reader.Read<AssetKind>(), next_extent()};
+    entry.annexes.resize(reader.Read<uint8_t>());
+    for (Extent& annex : entry.annexes) annex = next_extent();
   }
   if (position > file_size_) Fail("it is cut short");
 }
@@ -78,12 +94,6 @@ std::string BundleFile::ReadAt(uint64_t position, size_t count) const {
     if (got < 0 && errno != EINTR) Fail(SystemReason());
     if (got > 0) done += got;
   }
-  return bytes;
-}
-
-std::string BundleFile::ReadChecked(uint64_t position, size_t count, uint32_t checksum) const {
-  std::string bytes = ReadAt(position, count);
-  if (Crc32(bytes) != checksum) Fail("it is damaged");
   return bytes;
 }
 

@@ -1,5 +1,6 @@
-// The bundle format: a header, an index of the entries, then the entries' bytes. The index and
-// every entry carry a checksum. Only the index is read on opening, and any thread may read entries.
+// The bundle format: a header, an index of the entries, then the entries' bytes. The index,
+// every entry and each of its annexes carry a checksum. Only the index is read on opening, and any
+// thread may read the rest.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/asset_kind.h"
 
@@ -21,12 +23,17 @@ class BundleFile {
     std::string_view name;
     AssetKind kind;
     std::string_view bytes;
+    std::span<const std::string> annexes = {};
   };
-  struct Entry {
-    AssetKind kind;
+  struct Extent {
     uint64_t position;
     uint32_t size;
     uint32_t checksum;
+  };
+  struct Entry {
+    AssetKind kind;
+    Extent bytes;
+    std::vector<Extent> annexes;
   };
   using Index = std::map<std::string, Entry, std::less<>>;
 
@@ -36,7 +43,7 @@ class BundleFile {
   // The bundle starts `offset` bytes into the file. This and Read throw an error that names the
   // file when it is missing, cut short or damaged.
   BundleFile(std::filesystem::path path, uint64_t offset);
-  std::string Read(const Entry& entry) const;
+  std::string Read(const Extent& extent) const;
 
   const std::filesystem::path& path() const { return path_; }
   const Index& index() const { return index_; }
@@ -44,7 +51,6 @@ class BundleFile {
  private:
   void ReadIndex(uint64_t offset);
   std::string ReadAt(uint64_t position, size_t count) const;
-  std::string ReadChecked(uint64_t position, size_t count, uint32_t checksum) const;
   [[noreturn]] void Fail(std::string_view reason) const;
 
   std::filesystem::path path_;

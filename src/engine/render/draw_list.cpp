@@ -3,7 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 namespace glamlet {
+namespace {
+
+// Along the axis that is shrunk the most.
+float TexelsPerUnit(const Texture* texture, const Affine& to_canvas, Vec2 size, Vec2 uv_size) {
+  if (!texture) return 0;
+  const Vec2 units = size * Vec2(glm::length(to_canvas.x_axis), glm::length(to_canvas.y_axis));
+  const Vec2 density = glm::abs(uv_size) * Vec2(texture->size()) / units;
+  return std::max(density.x, density.y);
+}
+
+}  // namespace
 
 uint32_t PackColor(Color color, Blend blend) {
   const auto to_byte = [](float value) {
@@ -27,17 +41,19 @@ void DrawList::AddQuad(const Brush& brush, const Affine& to_canvas, const Rect& 
                        const Rect& uv, uint32_t color) {
   if (rect.empty() || to_canvas.Bounds(rect).Intersection(brush.clip).empty()) return;
   static constexpr std::array<uint16_t, 6> kTriangles{0, 1, 2, 2, 1, 3};
-  const std::span<Vertex> corners = AddMesh(brush, 4, kTriangles);
+  const float density = TexelsPerUnit(brush.texture, to_canvas, rect.size(), uv.size());
+  const std::span<Vertex> corners = AddMesh(brush, density, 4, kTriangles);
   corners[0] = {to_canvas * rect.min, {uv.min.x, uv.max.y}, color};
   corners[1] = {to_canvas * Vec2(rect.max.x, rect.min.y), uv.max, color};
   corners[2] = {to_canvas * Vec2(rect.min.x, rect.max.y), uv.min, color};
   corners[3] = {to_canvas * rect.max, {uv.max.x, uv.min.y}, color};
 }
 
-std::span<Vertex> DrawList::AddMesh(const Brush& brush, size_t vertex_count,
+std::span<Vertex> DrawList::AddMesh(const Brush& brush, float texels_per_unit, size_t vertex_count,
                                     std::span<const uint16_t> triangles) {
-  if (batches_.empty() || batches_.back().brush != brush) {
-    batches_.push_back({brush, static_cast<uint32_t>(indices_.size()), 0});
+  const int level = brush.texture ? brush.texture->LevelFor(texels_per_unit / pixels_per_unit_) : 0;
+  if (batches_.empty() || batches_.back().brush != brush || batches_.back().level != level) {
+    batches_.push_back({brush, level, static_cast<uint32_t>(indices_.size()), 0});
   }
   batches_.back().index_count += triangles.size();
 
@@ -47,9 +63,8 @@ std::span<Vertex> DrawList::AddMesh(const Brush& brush, size_t vertex_count,
   return std::span(vertices_).subspan(first_vertex);
 }
 
-bool DrawList::IsOpaque(const Batch& batch) const {
-  const Brush& brush = batch.brush;
-  if (!brush.texture || !brush.texture->opaque() || brush.material) return false;
+bool DrawList::KeepsOpacity(const Batch& batch) const {
+  if (batch.brush.material) return false;
   return std::ranges::all_of(
       std::span(indices_).subspan(batch.first_index, batch.index_count),
       [this](uint32_t index) { return vertices_[index].color >> 24 == 0xff; });

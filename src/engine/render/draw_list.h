@@ -38,6 +38,7 @@ class DrawList {
  public:
   struct Batch {
     Brush brush;
+    int level;  // Of the texture.
     uint32_t first_index;
     uint32_t index_count;
   };
@@ -50,12 +51,13 @@ class DrawList {
   // outside the brush's clip is left out.
   void AddQuad(const Brush& brush, const Affine& to_canvas, const Rect& rect, const Rect& uv,
                uint32_t color);
-  // Adds triangles over `vertex_count` new vertices, which the caller then fills in.
-  std::span<Vertex> AddMesh(const Brush& brush, size_t vertex_count,
+  // Adds triangles over `vertex_count` new vertices, which the caller then fills in. The mesh shows
+  // `texels_per_unit` of its texture's pixels on each canvas unit.
+  std::span<Vertex> AddMesh(const Brush& brush, float texels_per_unit, size_t vertex_count,
                             std::span<const uint16_t> triangles);
 
-  // True when nothing can show through the batch's triangles.
-  bool IsOpaque(const Batch& batch) const;
+  // True when the batch's material and colours leave its texture as opaque as it is.
+  bool KeepsOpacity(const Batch& batch) const;
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }

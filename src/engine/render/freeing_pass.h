@@ -1,5 +1,5 @@
 // Gives back the memory of what nothing uses: every picture that no live object shows leaves the
-// GPU. Such a picture stays loaded in its compressed form and returns when it is drawn again.
+// GPU. Such a picture stays loaded, and returns when it is drawn again.
 #pragma once
 
 #include <memory>

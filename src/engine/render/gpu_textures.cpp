@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
 #include "engine/core/faults.h"
 #include "engine/core/threads.h"
+#include "engine/core/time.h"
 
 namespace glamlet {
 namespace {
@@ -24,30 +25,19 @@ void Send(const Bitmap& pixels, GLint stored_format, GLenum format) {
                GL_UNSIGNED_BYTE, pixels.bytes.data());
 }
 
-// Glyphs are made at the size they are shown, and mipmaps would smear neighbours together.
-void FillWithCoverage(const Bitmap& pixels) {
-  Send(pixels, GL_R8, GL_RED);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  // The one channel in all four is premultiplied white.
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-  }
-}
-
-void FillWithPicture(const Bitmap& pixels) {
-  const bool has_alpha = pixels.format == Bitmap::kRgba;
-  Send(pixels, has_alpha ? GL_RGBA8 : GL_RGB8, has_alpha ? GL_RGBA : GL_RGB);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  // Blending two levels would double the texel reads, which is most of a frame without a GPU.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-}
-
 void Fill(GLuint name, const Bitmap& pixels) {
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (pixels.format == Bitmap::kCoverage) return FillWithCoverage(pixels);
-  FillWithPicture(pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (pixels.format == Bitmap::kRgba) return Send(pixels, GL_RGBA8, GL_RGBA);
+  if (pixels.format == Bitmap::kRgb) return Send(pixels, GL_RGB8, GL_RGB);
+
+  Send(pixels, GL_R8, GL_RED);
+  // The one channel in all four is premultiplied white.
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
 }
 
 struct Decoded {
@@ -55,9 +45,9 @@ struct Decoded {
   std::string failure;
 };
 
-Decoded Decode(const Texture& picture) {
+Decoded Decode(const Texture& picture, int level) {
   try {
-    return {picture.Pixels()};
+    return {picture.Pixels(level)};
   } catch (const std::exception& error) {
     return {OnePixel(0), error.what()};
   }
@@ -77,64 +67,68 @@ GpuTextures::~GpuTextures() {
 
 template <class Predicate>
 void GpuTextures::ReleaseIf(Predicate unwanted) {
-  std::erase_if(copies_, [&](const Copy& copy) {
-    if (!unwanted(copy.texture)) return false;
+  std::erase_if(copies_, [&](const auto& entry) {
+    const auto& [key, copy] = entry;
+    if (!unwanted(key.first, copy)) return false;
     glDeleteTextures(1, &copy.name);
-    if (const TexturePtr texture = copy.texture.lock()) {
-      texture->gpu_name_ = 0;
-      texture->gpu_copy_is_current_ = false;
-    }
     return true;
   });
 }
 
 void GpuTextures::Prepare(const DrawList& list) {
   // Found here rather than told by a destructor, so that a texture may die on any thread.
-  ReleaseIf([](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
+  ReleaseIf([](const Texture*, const Copy& copy) { return copy.texture.expired(); });
 
-  std::vector<Texture*> compressed;
+  std::vector<Key> outdated;
   for (const DrawList::Batch& batch : list.batches()) {
     Texture* texture = batch.brush.texture;
-    if (!texture || std::exchange(texture->gpu_copy_is_current_, true)) continue;
-    if (texture->webp_.empty()) {
-      Upload(*texture, texture->bitmap_);
-    } else {
-      compressed.push_back(texture);
-    }
+    if (!texture) continue;
+    const Key key{texture, batch.level};
+    Copy& copy = copies_[key];
+    copy.last_drawn = Time::frame();
+    if (std::exchange(copy.revision, texture->revision()) == texture->revision()) continue;
+    copy.texture = texture->weak_from_this();
+    outdated.push_back(key);
   }
-  if (!compressed.empty()) DecodeAndUpload(compressed);
+  ReleaseIf([](const Texture*, const Copy& copy) {
+    return Time::frame() - copy.last_drawn > kKeptFrames;
+  });
+  Upload(outdated);
 }
 
-void GpuTextures::Bind(const Texture* texture) const {
-  glBindTexture(GL_TEXTURE_2D, texture ? texture->gpu_name_ : white_);
+bool GpuTextures::Bind(const DrawList::Batch& batch) const {
+  if (!batch.brush.texture) {
+    glBindTexture(GL_TEXTURE_2D, white_);
+    return false;
+  }
+  const Copy& copy = copies_.at({batch.brush.texture, batch.level});
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  return copy.opaque;
 }
 
 void GpuTextures::ReleaseAllBut(std::span<const Texture* const> kept) {
-  ReleaseIf([kept](const std::weak_ptr<Texture>& copied) {
-    const TexturePtr texture = copied.lock();
-    return !texture || std::ranges::find(kept, texture.get()) == kept.end();
+  ReleaseIf([kept](const Texture* texture, const Copy&) {
+    return std::ranges::find(kept, texture) == kept.end();
   });
 }
 
-void GpuTextures::DecodeAndUpload(const std::vector<Texture*>& pictures) {
-  std::vector<Decoded> results(pictures.size());
-  ForEachInParallel(pictures.size(), [&](size_t i) { results[i] = Decode(*pictures[i]); });
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const Decoded decoded = std::move(results[i]);
-    if (!decoded.failure.empty()) {
-      Faults::Report(decoded.failure);
-      pictures[i]->opaque_ = false;
-    }
-    Upload(*pictures[i], decoded.pixels);
-  }
+bool GpuTextures::Holds(const Texture& texture) const {
+  const auto first = copies_.lower_bound({&texture, 0});
+  return first != copies_.end() && first->first.first == &texture;
 }
 
-void GpuTextures::Upload(Texture& texture, const Bitmap& pixels) {
-  if (!texture.gpu_name_) {
-    glGenTextures(1, &texture.gpu_name_);
-    copies_.push_back({texture.weak_from_this(), texture.gpu_name_});
+void GpuTextures::Upload(std::span<const Key> levels) {
+  std::vector<Decoded> results(levels.size());
+  ForEachInParallel(levels.size(),
+                    [&](size_t i) { results[i] = Decode(*levels[i].first, levels[i].second); });
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const Decoded decoded = std::move(results[i]);
+    if (!decoded.failure.empty()) Faults::Report(decoded.failure);
+    Copy& copy = copies_.at(levels[i]);
+    copy.opaque = levels[i].first->opaque() && decoded.failure.empty();
+    if (!copy.name) glGenTextures(1, &copy.name);
+    Fill(copy.name, decoded.pixels);
   }
-  Fill(texture.gpu_name_, pixels);
 }
 
 }  // namespace glamlet

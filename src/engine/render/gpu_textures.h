@@ -1,10 +1,13 @@
-// The copies of textures that are on the GPU. A copy is made when its texture is first drawn, and
-// released once the texture has died or a freeing pass finds it unused.
+// The levels of textures that are on the GPU. A copy is made when its level is first drawn, and is
+// released once its texture has died, it has not been drawn for a while, or a freeing pass finds it
+// unused.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
-#include <vector>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 
@@ -12,29 +15,37 @@ namespace glamlet {
 
 class GpuTextures {
  public:
+  static constexpr int64_t kKeptFrames = 300;
+
   GpuTextures();
   GpuTextures(const GpuTextures&) = delete;
   ~GpuTextures();
 
-  // Uploads what the list needs and is new or edited. A damaged picture is a fault, once, and is
-  // drawn as nothing.
+  // Uploads what the list needs and is new or edited. A damaged picture is a fault, and is drawn as
+  // nothing.
   void Prepare(const DrawList& list);
-  // A texture of the prepared list. Null is solid white.
-  void Bind(const Texture* texture) const;
+  // For a batch of the prepared list. Answers whether the texture is opaque.
+  bool Bind(const DrawList::Batch& batch) const;
   void ReleaseAllBut(std::span<const Texture* const> kept);
+  bool Holds(const Texture& texture) const;
 
  private:
+  // A texture and one of its levels.
+  using Key = std::pair<const Texture*, int>;
+
   struct Copy {
     std::weak_ptr<Texture> texture;
-    unsigned name;
+    unsigned name = 0;
+    bool opaque = false;
+    int revision = -1;
+    int64_t last_drawn = 0;
   };
 
-  void DecodeAndUpload(const std::vector<Texture*>& pictures);
-  void Upload(Texture& texture, const Bitmap& pixels);
+  void Upload(std::span<const Key> levels);
   template <class Predicate>
   void ReleaseIf(Predicate unwanted);
 
-  std::vector<Copy> copies_;
+  std::map<Key, Copy> copies_;
   unsigned white_ = 0;
 };
 

@@ -9,6 +9,7 @@
 namespace glamlet {
 
 OffscreenTarget::OffscreenTarget(PixelSize size) {
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_framebuffer_);
   glGenRenderbuffers(1, &pixels_);
   glBindRenderbuffer(GL_RENDERBUFFER, pixels_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
@@ -38,8 +39,8 @@ Bitmap OffscreenTarget::Read(const PixelRect& area) const {
   return picture;
 }
 
-// Deleting the bound framebuffer hands the drawing back to the window.
 void OffscreenTarget::Release() {
+  glBindFramebuffer(GL_FRAMEBUFFER, previous_framebuffer_);
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &pixels_);
 }

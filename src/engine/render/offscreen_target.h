@@ -20,6 +20,7 @@ class OffscreenTarget {
 
   unsigned framebuffer_ = 0;
   unsigned pixels_ = 0;
+  int previous_framebuffer_ = 0;
 };
 
 }  // namespace glamlet

@@ -79,11 +79,11 @@ void Renderer::Submit() {
 
   const Brush* last = nullptr;
   for (const DrawList::Batch& batch : list_.batches()) {
-    const auto& [brush, first_index, index_count] = batch;
+    const auto& [brush, level, first_index, index_count] = batch;
+    const bool opaque = textures_.Bind(batch) && list_.KeepsOpacity(batch);
     // Without blending, a backdrop lets the driver skip all that lies under it.
-    list_.IsOpaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     if (!last || last->material != brush.material) shaders_.Use(brush.material, canvas_);
-    if (!last || last->texture != brush.texture) textures_.Bind(brush.texture);
     if (!last || last->clip != brush.clip) ClipTo(brush.clip);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
                    BufferOffset(first_index * sizeof(uint32_t)));

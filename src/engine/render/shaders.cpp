@@ -27,9 +27,7 @@ in vec2 uv;
 flat in vec4 tint;
 out vec4 color;
 
-// Leans towards the larger mipmap, so that a picture is rather shrunk than stretched and blurred.
-const float kSharpness = -0.3;
-vec4 Tinted() { return texture(picture, uv, kSharpness) * tint; }
+vec4 Tinted() { return texture(picture, uv) * tint; }
 )";
 
 constexpr const char* kPlainMain = "void main() { color = Tinted(); }";

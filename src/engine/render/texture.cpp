@@ -1,27 +1,25 @@
 #include "engine/render/texture.h"
 
-#include <webp/decode.h>
-
 #include "engine/core/error.h"
+#include "engine/picture/mipmaps.h"
 
 namespace glamlet {
 namespace {
 
-const uint8_t* AsBytes(const std::string& text) {
-  return reinterpret_cast<const uint8_t*>(text.data());
-}
+// A level that is stretched further than this looks blurred, so the next larger one is shrunk.
+constexpr float kMostStretch = 1.15f;
 
 }  // namespace
 
-TexturePtr Texture::FromWebp(std::string webp) {
-  WebPBitstreamFeatures features;
-  if (WebPGetFeatures(AsBytes(webp), webp.size(), &features) != VP8_STATUS_OK) {
-    throw Error("Not a WebP picture");
+TexturePtr Texture::FromPacked(const PackedPicture::Header& header, Annexes levels) {
+  if (levels.empty() || std::ssize(levels) != LevelCount(header.size)) {
+    throw Error("the picture lacks some of its levels");
   }
   auto texture = std::make_shared<Texture>();
-  texture->size_ = {features.width, features.height};
-  texture->opaque_ = !features.has_alpha;
-  texture->webp_ = std::move(webp);
+  texture->size_ = header.size;
+  texture->opaque_ = header.opaque;
+  texture->level_count_ = levels.size();
+  texture->packed_levels_ = std::move(levels);
   return texture;
 }
 
@@ -29,28 +27,30 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   auto texture = std::make_shared<Texture>();
   texture->size_ = bitmap.size;
   texture->opaque_ = bitmap.format == Bitmap::kRgb;
+  // Glyphs are made at the size they are shown, and halving would smear neighbours together.
+  if (bitmap.format != Bitmap::kCoverage) texture->level_count_ = LevelCount(bitmap.size);
   texture->bitmap_ = std::move(bitmap);
   return texture;
 }
 
-Bitmap Texture::Pixels() const {
-  if (webp_.empty()) return bitmap_;
+int Texture::LevelFor(float texels_per_pixel) const {
+  int level = 0;
+  while (level + 1 < level_count_ && (2 << level) <= texels_per_pixel * kMostStretch) ++level;
+  return level;
+}
 
-  Bitmap pixels(size_, Bitmap::kRgba);
-  WebPDecoderConfig config;
-  WebPInitDecoderConfig(&config);
-  config.output.colorspace = MODE_rgbA;  // Premultiplied.
-  config.output.is_external_memory = 1;
-  config.output.u.RGBA = {pixels.bytes.data(), static_cast<int>(pixels.row_bytes()),
-                          pixels.bytes.size()};
-  if (WebPDecode(AsBytes(webp_), webp_.size(), &config) != VP8_STATUS_OK) {
-    throw Error("The picture '{}' is damaged", path());
+Bitmap Texture::Pixels(int level) const try {
+  if (!packed_levels_.empty()) {
+    return PackedPicture::Unpack(packed_levels_.at(level)(), LevelSize(size_, level));
   }
-  return pixels;
+  if (level == 0) return bitmap_;
+  return level == 1 ? Halved(bitmap_) : Halved(Pixels(level - 1));
+} catch (const Error& error) {
+  throw Error("Cannot show the picture '{}': {}", path(), error.what());
 }
 
 Bitmap& Texture::Edit() {
-  gpu_copy_is_current_ = false;
+  ++revision_;
   return bitmap_;
 }
 

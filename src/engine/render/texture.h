@@ -1,39 +1,40 @@
-// A picture that can be drawn. It stays compressed in memory, reaches the GPU when first drawn and
-// leaves it again at a freeing pass.
+// A picture that can be drawn. A baked one holds no pixels: the level that suits the size at which
+// it is shown goes from its bundle to the GPU when it is first drawn.
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "engine/assets/annex.h"
 #include "engine/assets/asset.h"
-#include "engine/render/bitmap.h"
+#include "engine/picture/packed_picture.h"
 
 namespace glamlet {
 
 class Texture : public Asset, public std::enable_shared_from_this<Texture> {
  public:
-  // Throws when the bytes are not a WebP picture.
-  static std::shared_ptr<Texture> FromWebp(std::string webp);
+  // Throws when the levels do not suit the header.
+  static std::shared_ptr<Texture> FromPacked(const PackedPicture::Header& header, Annexes levels);
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
 
   PixelSize size() const { return size_; }
-  // True when it has no alpha channel.
+  // True when nothing shows through it.
   bool opaque() const { return opaque_; }
-  // A copy of the pixels, decoded if need be. Any thread may ask.
-  Bitmap Pixels() const;
+  // The level to draw when that many of level 0's pixels fall on one pixel of the screen.
+  int LevelFor(float texels_per_pixel) const;
+  // A copy of the pixels, read and unpacked if need be. Any thread may ask.
+  Bitmap Pixels(int level = 0) const;
   // The pixels of a texture made from a bitmap, to be changed before it is next drawn.
   Bitmap& Edit();
-  bool on_gpu() const { return gpu_name_ != 0; }
+  // Changes with every edit.
+  int revision() const { return revision_; }
 
  private:
-  friend class GpuTextures;
-
   PixelSize size_{0, 0};
   bool opaque_ = false;
-  std::string webp_;
+  int level_count_ = 1;
+  int revision_ = 0;
+  Annexes packed_levels_;
   Bitmap bitmap_;
-  unsigned gpu_name_ = 0;
-  bool gpu_copy_is_current_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

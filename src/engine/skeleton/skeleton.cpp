@@ -1,6 +1,20 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <glm/geometric.hpp>
+
 namespace glamlet {
+namespace {
+
+// In the rest pose, so that a limb keeps one level of its texture however it bends.
+float TexelsPerUnit(const Attachment& mesh) {
+  if (!mesh.texture || mesh.triangles.size() < 2) return 0;
+  const Attachment::Point &from = mesh.points[mesh.triangles[0]],
+                          &to = mesh.points[mesh.triangles[1]];
+  const Vec2 texels = (to.uv - from.uv) * Vec2(mesh.texture->size());
+  return glm::length(texels) / glm::distance(from.position, to.position);
+}
+
+}  // namespace
 
 Skeleton::Skeleton(SkeletonDataPtr data) : data_(std::move(data)) {
   slots_.reserve(data_->slots.size());
@@ -16,6 +30,7 @@ void Skeleton::Draw(DrawList& list, const Pose& pose, const Affine& to_canvas, B
                     Color tint) const {
   std::vector<Affine> bones = data_->PlaceBones(pose);
   for (Affine& bone : bones) bone = to_canvas * bone;
+  const float scale = glm::length(to_canvas.y_axis);
 
   for (size_t i = 0; i < slots_.size(); ++i) {
     const Slot& slot = slots_[i];
@@ -24,7 +39,8 @@ void Skeleton::Draw(DrawList& list, const Pose& pose, const Affine& to_canvas, B
 
     const Attachment& mesh = *slot.attachment();
     brush.texture = mesh.texture.get();
-    slot.Bend(bones, PackColor(color), list.AddMesh(brush, mesh.points.size(), mesh.triangles));
+    slot.Bend(bones, PackColor(color),
+              list.AddMesh(brush, TexelsPerUnit(mesh) / scale, mesh.points.size(), mesh.triangles));
   }
 }
 

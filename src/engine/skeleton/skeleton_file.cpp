@@ -98,9 +98,9 @@ void CheckBonesAndAnimations(const SkeletonData& data) {
 
 }  // namespace
 
-std::string EncodeSkeleton(const SkeletonData& data, std::string_view atlas_webp) {
+std::string EncodeSkeleton(const SkeletonData& data, const PackedPicture::Header& atlas) {
   ByteWriter out;
-  out.WriteString(atlas_webp);
+  out.Write(atlas);
   out.Write(data.mix_seconds);
   WriteList(out, data.bones, WriteBone);
   WriteList(out, data.slots, WriteSlot);
@@ -108,9 +108,10 @@ std::string EncodeSkeleton(const SkeletonData& data, std::string_view atlas_webp
   return out.bytes();
 }
 
-SkeletonDataPtr DecodeSkeleton(std::string_view bytes) {
+SkeletonDataPtr DecodeSkeleton(std::string_view bytes, Annexes atlas_levels) {
   ByteReader in(bytes);
-  const TexturePtr atlas = Texture::FromWebp(in.ReadString());
+  const TexturePtr atlas =
+      Texture::FromPacked(in.Read<PackedPicture::Header>(), std::move(atlas_levels));
   auto data = std::make_shared<SkeletonData>();
   data->mix_seconds = in.Read<float>();
   data->bones = ReadList(in, ReadBone);

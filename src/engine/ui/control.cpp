@@ -17,7 +17,7 @@ constexpr float kDamping = 24;
 // The spring is stepped finely, or it would blow up in a slow frame.
 constexpr float kSpringStepSeconds = 1.f / 240;
 constexpr float kRestingOffset = 0.001f;
-constexpr float kRestingSpeed = 0.03f;
+constexpr float kSettledSpeed = 0.03f;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void Control::OnTap(Vec2 /*point*/) {
 void Control::OnFrame() {
   float& scale = object().placement().press_scale;
   const float goal = held_ && interactable_ ? kHeldScale : 1;
-  if (std::abs(goal - scale) < kRestingOffset && std::abs(scale_speed_) < kRestingSpeed) {
+  if (std::abs(goal - scale) < kRestingOffset && std::abs(scale_speed_) < kSettledSpeed) {
     scale = goal;
     scale_speed_ = 0;
     return;

@@ -17,8 +17,8 @@ constexpr float kAutoPlaySeconds = 5;
 constexpr int kLevelsPerReselect = 3;
 constexpr int kReselectsPerAdvert = 2;
 
-constexpr int kCards = 4;
-constexpr int kStartingPlaces[kCards] = {0, 1, 2, -1};
+constexpr int kThemeCards = 4;
+constexpr int kStartingPlaces[kThemeCards] = {0, 1, 2, -1};
 constexpr int kOffScreenPlace = 2;
 constexpr float kCardSpacing = 600;
 constexpr float offsety = -100;
@@ -28,7 +28,7 @@ constexpr float kCardPulseSeconds = 0.2f;
 constexpr int kCardPulses = 2;
 
 // Whole turns of the ring, so that the first card ends where it began.
-constexpr int kMoves = 4 * kCards;
+constexpr int kMoves = 4 * kThemeCards;
 
 // `move` counts from 1.
 float SecondsOfMove(int move) {
@@ -71,7 +71,7 @@ void UiChooseCase::Init(Object& obj) {
   roleown.Init(*Find("Role/Role0"));
   roleai.Init(*Find("Role/Role1"));
   OtherRoot = Find("OtherRoot");
-  for (int i = 0; i < kCards; ++i) {
+  for (int i = 0; i < kThemeCards; ++i) {
     MapList.emplace_back(*OtherRoot->Find(fmt::format("CaseItem{}", i)));
   }
   Text_Head = OtherRoot->Find<Text>("HeadRoot/value");
@@ -100,7 +100,7 @@ void UiChooseCase::SetCase() {
   Bt_Play->SetActive(false);
   Bt_ReStart->SetActive(false);
   CurAniIndex = 0;
-  for (int i = 0; i < kCards; ++i) {
+  for (int i = 0; i < kThemeCards; ++i) {
     MapList[i].JumpTo(kStartingPlaces[i]);
     MapList[i].SetScale(i == CurUseCase ? 1 : kSideScale);
     MapList[i].SetCase(CurUseCase + kStartingPlaces[i]);
@@ -129,7 +129,7 @@ Routine UiChooseCase::MoveAni() {
 
 // The card that left on the left comes back in from the right.
 void UiChooseCase::TurnRing(float seconds) {
-  CurAniIndex = (CurAniIndex + 1) % kCards;
+  CurAniIndex = (CurAniIndex + 1) % kThemeCards;
   CardAfterCentre(1).JumpTo(kOffScreenPlace);
   for (int place = -kOffScreenPlace; place < kOffScreenPlace; ++place) {
     CardAfterCentre(place).SlideTo(place, seconds);
@@ -137,7 +137,7 @@ void UiChooseCase::TurnRing(float seconds) {
 }
 
 UiChooseCase::MapItem& UiChooseCase::CardAfterCentre(int places) {
-  return MapList[(CurAniIndex + places + kCards) % kCards];
+  return MapList[(CurAniIndex + places + kThemeCards) % kThemeCards];
 }
 
 void UiChooseCase::ClickRestart() {

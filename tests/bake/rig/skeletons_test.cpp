@@ -8,6 +8,7 @@
 #include "bake/rig/compositing.h"
 #include "engine/assets/byte_stream.h"
 #include "engine/skeleton/skeleton_file.h"
+#include "support/pictures.h"
 #include "support/pixels.h"
 
 namespace glamlet {
@@ -71,9 +72,14 @@ class BakeSkeletonsTest : public BakeTest {
     return Run({{BakeSkeletons}, {[this](Bake& bake) { assets_ = bake.assets(); }}});
   }
   Bitmap Picture(std::string_view name) const {
-    ByteReader stored(assets_.at(PicturePath(name)).bytes);
+    const BakedAsset& asset = assets_.at(PicturePath(name));
+    ByteReader stored(asset.bytes);
     stored.Read<PictureHeader>();
-    return Texture::FromWebp(std::string(stored.rest()))->Pixels();
+    return PackedPicture::Unpack(asset.annexes.at(0), stored.Read<PackedPicture::Header>().size);
+  }
+  SkeletonDataPtr SkeletonNamed(const std::string& name) const {
+    const BakedAsset& asset = assets_.at(SkeletonPath(name));
+    return DecodeSkeleton(asset.bytes, AsAnnexes(asset.annexes));
   }
   // At a point of the drawing.
   Color OnCard(int x, int y) const { return ColorOf(Picture("card").pixel(x + 200, y + 200)); }
@@ -84,10 +90,10 @@ class BakeSkeletonsTest : public BakeTest {
 TEST_F(BakeSkeletonsTest, RowBecomesASkeletonOfItsOwnSlotsAndAThumbnailThatFillsTheCell) {
   ASSERT_THAT(BakeDoll().refusals, IsEmpty());
   const auto named = [](const char* name) { return Field(&SlotData::name, name); };
-  EXPECT_THAT(DecodeSkeleton(assets_.at(SkeletonPath("41")).bytes)->slots,
+  EXPECT_THAT(SkeletonNamed("41")->slots,
               ElementsAre(named("sleeveL_up"), named("sleeveR_up"), named("sleeveL_down"),
                           named("sleeveR_down")));
-  EXPECT_TRUE(DecodeSkeleton(assets_.at(SkeletonPath("200000101")).bytes)->FindAnimation("bend"));
+  EXPECT_TRUE(SkeletonNamed("200000101")->FindAnimation("bend"));
 
   const Rect ink = InkBounds(Picture("thumb/4_Shirt/41"), {{0, 0}, {1, 1}}).value();
   EXPECT_NEAR(ink.size().y, 0.94, 0.04);

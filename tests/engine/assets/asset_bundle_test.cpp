@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "support/pictures.h"
 #include "support/temp_folder.h"
 
 namespace glamlet {
@@ -18,9 +19,6 @@ namespace {
 using namespace std::string_view_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-constexpr auto kOnePixelWebp =
-    "RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0\x2f\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0"sv;
 
 class AssetBundleTest : public testing::Test {
  protected:
@@ -36,9 +34,10 @@ class AssetBundleTest : public testing::Test {
   AssetBundlePtr OpenPictures() const {
     ByteWriter picture;
     picture.Write(PictureHeader{{30, 40}});
-    picture.Append(kOnePixelWebp);
-    return AssetBundle::Open(
-        Write("pictures.ab", Pack({{"dot.png", AssetKind::kPicture, picture.bytes()}})));
+    const PackedPicture dot = OneClearPixel();
+    picture.Write(dot.header);
+    return AssetBundle::Open(Write(
+        "pictures.ab", Pack({{"dot.png", AssetKind::kPicture, picture.bytes(), dot.levels}})));
   }
 
   const TempFolder folder_;

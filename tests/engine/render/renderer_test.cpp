@@ -1,34 +1,33 @@
 #include "engine/render/renderer.h"
 
-#include <webp/encode.h>
+#include <cstring>
 
 #include "engine/core/error.h"
 #include "engine/render/freeing_pass.h"
 #include "engine/render/offscreen_target.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
+#include "support/pictures.h"
 #include "support/pixels.h"
 #include "support/scene_test.h"
 
 namespace glamlet {
 namespace {
 
-// A 16-pixel square with straight alpha, its upper half in one colour and its lower in another.
-std::string TwoToneWebp(const char* upper, const char* lower) {
+// A 16-pixel square, its upper half in one colour and its lower in another.
+PackedPicture TwoTone(const char* upper, const char* lower) {
   constexpr int kSide = 16;
-  std::vector<uint8_t> rgba;
+  Bitmap pixels({kSide, kSide}, Bitmap::kRgba);
   for (int i = 0; i < kSide * kSide; ++i) {
-    const Color c = Color::Parse(i < kSide * kSide / 2 ? upper : lower).value();
-    for (const float channel : {c.r, c.g, c.b, c.a}) rgba.push_back(std::lround(channel * 255));
+    const uint32_t color = PackColor(Color::Parse(i < kSide * kSide / 2 ? upper : lower).value());
+    std::memcpy(pixels.pixel(i % kSide, i / kSide), &color, sizeof color);
   }
-  uint8_t* file = nullptr;
-  const size_t size = WebPEncodeLosslessRGBA(rgba.data(), kSide, kSide, kSide * 4, &file);
-  const std::string webp(file, file + size);
-  WebPFree(file);
-  return webp;
+  return PackedPicture(pixels);
 }
 
-TexturePtr Plain(const char* color) { return Texture::FromWebp(TwoToneWebp(color, color)); }
+TexturePtr Plain(const char* color) { return AsTexture(TwoTone(color, color)); }
+
+bool IsOnGpu(const TexturePtr& texture) { return Renderer::Get().textures().Holds(*texture); }
 
 class RendererTest : public SceneTest {
  protected:
@@ -90,7 +89,7 @@ TEST_F(RendererTest, AViewportMovesAndScalesThePictureWithItsClips) {
 
 TEST_F(RendererTest, TintsFadesAndAddsLight) {
   Build(R"({"name": "ground", "anchor": "fill", "image": {"color": "#000080"}})");
-  Show(Texture::FromWebp(TwoToneWebp("#fff", "#ffffff80")))->SetColor({1, 0.5f, 0});
+  Show(AsTexture(TwoTone("#fff", "#ffffff80")))->SetColor({1, 0.5f, 0});
   Build(R"({"name": "faded", "at": [0, 400], "group": {"alpha": 0.5}, "children": [
     {"name": "red", "size": [100, 100], "image": {"color": "#ff000080"}}]})");
   Build(R"({"name": "light", "at": [0, -400], "size": [100, 100],
@@ -141,6 +140,27 @@ TEST_F(RendererTest, AShrunkPictureIsAveragedInsteadOfSampled) {
   EXPECT_NEAR(ColorAt(CaptureScreen(), {0, 30}).g, 0.25f, 0.04f);
 }
 
+TEST_F(RendererTest, OnlyTheLevelThatSuitsAPicturesSizeIsReadAndOnlyWhileItIsDrawn) {
+  const PackedPicture packed = TwoTone("#f00", "#00f");
+  std::vector<size_t> read;
+  Annexes levels;
+  for (size_t level = 0; level < packed.levels.size(); ++level) {
+    levels.push_back([&, level] { return packed.levels[read.emplace_back(level)]; });
+  }
+  const TexturePtr texture = Texture::FromPacked(packed.header, levels);
+  const Ref<Image> image = Show(texture);
+  for (const float pixels : {8.f, 9.f, 4.f, 10.f, 8.f}) {
+    image->object().SetScale(Vec2(pixels / 20));
+    EXPECT_THAT(ColorAt(CaptureScreen(), {0, -15}), IsColor("#00f")) << pixels;
+  }
+  EXPECT_THAT(read, testing::ElementsAre(1, 2, 0));
+
+  image->SetActive(false);
+  for (int frame = 0; frame <= GpuTextures::kKeptFrames; ++frame) Step();
+  CaptureScreen();
+  EXPECT_FALSE(IsOnGpu(texture));
+}
+
 TEST_F(RendererTest, CapturesAPartOfTheScreenAndRefusesOneBeyondIt) {
   Build(R"({"name": "box", "size": [200, 100], "image": {}})");
   const Bitmap part = CaptureScreen({{50, 80}, {31, 15}});
@@ -154,9 +174,9 @@ TEST_F(RendererTest, CapturesAPartOfTheScreenAndRefusesOneBeyondIt) {
 }
 
 TEST_F(RendererTest, ADamagedPictureIsOneFaultAndSparesTheOthers) {
-  std::string webp = TwoToneWebp("#f00", "#00f");
-  webp.resize(webp.size() - 8);
-  const TexturePtr damaged = Texture::FromWebp(webp);
+  PackedPicture packed = TwoTone("#f00", "#00f");
+  packed.levels[0].pop_back();
+  const TexturePtr damaged = AsTexture(packed);
   damaged->SetPath("hat.png");
   Show(Plain("#0f0"));
   Show(damaged);
@@ -175,15 +195,15 @@ TEST_F(RendererTest, TheFreeingPassReleasesWhatNoLiveObjectShows) {
   CaptureScreen();
   hiding->SetActive(false);
   leaving->object().Destroy();
-  EXPECT_TRUE(unused->on_gpu());
+  EXPECT_TRUE(IsOnGpu(unused));
 
   const FreeingPass pass = FreeingPass::Start();
   EXPECT_FALSE(pass.done());
   Step();
   EXPECT_TRUE(pass.done());
-  EXPECT_TRUE(shown->on_gpu());
-  EXPECT_TRUE(hidden->on_gpu());
-  EXPECT_FALSE(unused->on_gpu());
+  EXPECT_TRUE(IsOnGpu(shown));
+  EXPECT_TRUE(IsOnGpu(hidden));
+  EXPECT_FALSE(IsOnGpu(unused));
 
   Show(unused);
   EXPECT_THAT(ColorAt(CaptureScreen(), {0, 0}), IsColor("#00f"));

@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 #include "engine/skeleton/skeleton_file.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "support/pictures.h"
 #include "support/scene_test.h"
 
 namespace glamlet {
@@ -142,17 +143,21 @@ TEST(SkeletonDataTest, ForeshorteningMovesAChildWithoutScalingIt) {
   EXPECT_THAT(arm->PlaceBones(pose)[kLower] * Vec2(20, 0), IsAt(15, 0));
 }
 
-// One clear pixel.
-constexpr std::string_view kAtlas{
-    "RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0\x2f\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0", 34};
+std::string Encode(const SkeletonData& data) {
+  return EncodeSkeleton(data, OneClearPixel().header);
+}
+
+SkeletonDataPtr Decode(std::string_view bytes) {
+  return DecodeSkeleton(bytes, AsAnnexes(OneClearPixel().levels));
+}
 
 TEST(SkeletonFileTest, ReadsBackWhatWasWritten) {
-  const std::string bytes = EncodeSkeleton(*Arm(), kAtlas);
-  const SkeletonDataPtr arm = DecodeSkeleton(bytes);
-  EXPECT_EQ(EncodeSkeleton(*arm, kAtlas), bytes);
+  const std::string bytes = Encode(*Arm());
+  const SkeletonDataPtr arm = Decode(bytes);
+  EXPECT_EQ(Encode(*arm), bytes);
   EXPECT_EQ(arm->slots[1].attachment->texture->size(), PixelSize(1, 1));
   EXPECT_EQ(arm->GetAnimation("bend").timelines[0].ValueAt(0.5f), 45);
-  EXPECT_ANY_THROW(DecodeSkeleton(bytes.substr(0, bytes.size() / 2)));
+  EXPECT_ANY_THROW(Decode(bytes.substr(0, bytes.size() / 2)));
 }
 
 TEST(SkeletonFileTest, RefusesIndicesThatPointOutside) {
@@ -164,8 +169,7 @@ TEST(SkeletonFileTest, RefusesIndicesThatPointOutside) {
   for (const auto& [what, damage] : cases) {
     const SkeletonDataPtr arm = Arm();
     damage(*arm);
-    EXPECT_THAT([&] { DecodeSkeleton(EncodeSkeleton(*arm, kAtlas)); },
-                ThrowsMessage<Error>(HasSubstr(what)));
+    EXPECT_THAT([&] { Decode(Encode(*arm)); }, ThrowsMessage<Error>(HasSubstr(what)));
   }
 }
 

@@ -57,7 +57,7 @@ void FollowLinks(const Bake& bake, const BakedAsset& asset, std::set<std::string
 std::string Pack(const Assets& assets) {
   std::vector<BundleFile::Content> contents;
   for (const BakedAsset* asset : assets)
-    contents.push_back({asset->name, asset->kind, asset->bytes});
+    contents.push_back({asset->name, asset->kind, asset->bytes, asset->annexes});
   return BundleFile::Pack(contents);
 }
 

@@ -6,25 +6,33 @@
 namespace glamlet {
 namespace {
 
+void WriteStrings(ByteWriter& writer, const std::vector<std::string>& strings) {
+  writer.Write<uint32_t>(strings.size());
+  for (const std::string& text : strings) writer.WriteString(text);
+}
+
+std::vector<std::string> ReadStrings(ByteReader& reader) {
+  std::vector<std::string> strings(reader.Read<uint32_t>());
+  for (std::string& text : strings) text = reader.ReadString();
+  return strings;
+}
+
 std::string Serialise(const std::vector<BakedAsset>& assets) {
   ByteWriter writer;
   for (const BakedAsset& asset : assets) {
     writer.WriteString(asset.name);
     writer.Write(asset.kind);
     writer.WriteString(asset.bytes);
+    WriteStrings(writer, asset.links);
     writer.Write(asset.built_in);
-    writer.Write<uint32_t>(asset.links.size());
-    for (const std::string& link : asset.links) writer.WriteString(link);
+    WriteStrings(writer, asset.annexes);
   }
   return writer.bytes();
 }
 
 BakedAsset ReadAsset(ByteReader& reader) {
-  BakedAsset asset{reader.ReadString(), reader.Read<AssetKind>(), reader.ReadString()};
-  asset.built_in = reader.Read<bool>();
-  asset.links.resize(reader.Read<uint32_t>());
-  for (std::string& link : asset.links) link = reader.ReadString();
-  return asset;
+  return {reader.ReadString(), reader.Read<AssetKind>(), reader.ReadString(),
+          ReadStrings(reader), reader.Read<bool>(),      ReadStrings(reader)};
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct BakedAsset {
   std::string bytes;
   std::vector<std::string> links = {};  // The assets that it follows while it is loaded.
   bool built_in = false;
+  std::vector<std::string> annexes = {};
 };
 
 // The names other than asset paths that content may refer to.

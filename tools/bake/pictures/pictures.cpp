@@ -9,8 +9,8 @@
 #include "bake/core/files.h"
 #include "bake/core/yaml.h"
 #include "bake/drawing/measures.h"
+#include "bake/drawing/picture_asset.h"
 #include "bake/drawing/svg.h"
-#include "bake/drawing/webp.h"
 
 namespace glamlet {
 namespace {
@@ -93,7 +93,7 @@ void AddPicture(Bake& bake, const fs::path& stem, const Yaml& options) {
     const Recipe recipe = ReadRecipe(bake, stem, options);
     bake.NamePicture(recipe.name, recipe.asset);
     const std::string text = ReadSource(recipe.drawing);
-    CacheKey key({"bake/pictures", "bake/drawing"});
+    CacheKey key({"bake/pictures", "bake/drawing", "engine/picture"});
     key.Add(recipe.asset).Add(options.ToJson().dump()).Add(text);
     bake.AddCached(options.place, key, [=] { return std::vector{Render(recipe, text)}; });
   });

@@ -6,7 +6,7 @@
 #include "bake/core/bake.h"
 #include "bake/core/files.h"
 #include "bake/drawing/measures.h"
-#include "bake/drawing/webp.h"
+#include "bake/drawing/picture_asset.h"
 #include "bake/rig/compositing.h"
 #include "bake/rig/figure_painter.h"
 #include "bake/rig/rig_cache_key.h"

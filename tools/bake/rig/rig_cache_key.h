@@ -9,7 +9,7 @@
 namespace glamlet {
 
 inline CacheKey RigCacheKey(const std::string& name, const std::vector<std::string>& inputs) {
-  CacheKey key({"bake/rig", "bake/drawing", "engine/skeleton"});
+  CacheKey key({"bake/rig", "bake/drawing", "engine/picture", "engine/skeleton"});
   key.Add(name);
   for (const std::string& input : inputs) key.Add(input);
   return key;

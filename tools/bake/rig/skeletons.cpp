@@ -3,7 +3,6 @@
 #include "bake/core/asset_paths.h"
 #include "bake/core/bake.h"
 #include "bake/core/files.h"
-#include "bake/drawing/webp.h"
 #include "bake/rig/figures.h"
 #include "bake/rig/rig_cache_key.h"
 #include "bake/rig/thumbnails.h"
@@ -17,8 +16,11 @@ namespace {
 constexpr char kBodyId[] = "200000101";
 
 BakedAsset ToAsset(const std::string& name, const Cut& cut) {
-  return {SkeletonPath(name), AssetKind::kSkeletonData,
-          EncodeSkeleton(cut.skeleton, EncodeWebp(cut.atlas->Pixels()))};
+  PackedPicture atlas(cut.atlas->Pixels());
+  return {.name = SkeletonPath(name),
+          .kind = AssetKind::kSkeletonData,
+          .bytes = EncodeSkeleton(cut.skeleton, atlas.header),
+          .annexes = std::move(atlas.levels)};
 }
 
 Cut CutForGame(const Garment& garment) {

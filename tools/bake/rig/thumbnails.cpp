@@ -7,7 +7,7 @@
 #include "bake/core/asset_paths.h"
 #include "bake/core/bake.h"
 #include "bake/drawing/measures.h"
-#include "bake/drawing/webp.h"
+#include "bake/drawing/picture_asset.h"
 #include "bake/rig/compositing.h"
 #include "bake/rig/rig_cache_key.h"
 #include "bake/rig/wardrobe.h"
@@ -15,7 +15,7 @@
 namespace glamlet {
 namespace {
 
-constexpr float kCellUnits = 200;
+constexpr float kThumbnailUnits = 200;
 constexpr int kCellPixels = 300;  // Cards show a thumbnail at one and a half times its size.
 constexpr float kFilledShare = 0.94f;
 constexpr float kGatheredGap = 0.2f;  // Between a gathered pair, as a share of one's width.
@@ -40,27 +40,27 @@ struct Framing {
 };
 
 // One layer, ready to be rendered.
-struct Sheet {
+struct Cutout {
   std::shared_ptr<const Svg> svg;
   Layer layer;
   Color tint = kWhite;
   float shift = 0;  // Along x, before it is mirrored.
 };
 
-Bitmap Render(const Sheet& sheet, Rect area, PixelSize size) {
-  if (sheet.layer.mirrored) area = {{-area.max.x, area.min.y}, {-area.min.x, area.max.y}};
-  const Vec2 shift(sheet.shift, 0);
-  Bitmap pixels = sheet.svg->Render({area.min - shift, area.max - shift}, size, sheet.layer.id);
-  if (sheet.layer.mirrored) MirrorPixels(pixels);
+Bitmap Render(const Cutout& cutout, Rect area, PixelSize size) {
+  if (cutout.layer.mirrored) area = {{-area.max.x, area.min.y}, {-area.min.x, area.max.y}};
+  const Vec2 shift(cutout.shift, 0);
+  Bitmap pixels = cutout.svg->Render({area.min - shift, area.max - shift}, size, cutout.layer.id);
+  if (cutout.layer.mirrored) MirrorPixels(pixels);
   return pixels;
 }
 
-Rect BoundsOf(const std::multimap<size_t, Sheet>& sheets) {
+Rect BoundsOf(const std::multimap<size_t, Cutout>& cutouts) {
   constexpr float kSketchDensity = 0.25f;
   std::optional<Rect> all;
-  for (const auto& [slot, sheet] : sheets) {
-    const Rect& area = sheet.svg->view_box();
-    const auto ink = InkBounds(Render(sheet, area, PixelSize(area.size() * kSketchDensity)), area);
+  for (const auto& [slot, cutout] : cutouts) {
+    const Rect& area = cutout.svg->view_box();
+    const auto ink = InkBounds(Render(cutout, area, PixelSize(area.size() * kSketchDensity)), area);
     if (!ink) continue;
     all = all ? Rect{glm::min(all->min, ink->min), glm::max(all->max, ink->max)} : *ink;
   }
@@ -69,55 +69,56 @@ Rect BoundsOf(const std::multimap<size_t, Sheet>& sheets) {
 }
 
 // By slot number, which is the drawing order. A layer that is cut in two is taken once.
-std::multimap<size_t, Sheet> SheetsOf(const Wardrobe& wardrobe, const Garment& garment) {
+std::multimap<size_t, Cutout> CutoutsOf(const Wardrobe& wardrobe, const Garment& garment) {
   const auto svg = std::make_shared<const Svg>(garment.drawing->Paint(garment.colourway));
   const std::set<std::string> hidden = wardrobe.SlotsHiddenBy(garment);
   std::set<std::pair<std::string, bool>> taken;
-  std::multimap<size_t, Sheet> sheets;
+  std::multimap<size_t, Cutout> cutouts;
   for (size_t i = 0; i < garment.rig->slots().size(); ++i) {
     const SlotData& slot = garment.rig->skeleton().slots[i];
     const std::optional<Layer> layer = garment.rig->slots()[i].LayerIn(*garment.drawing);
     if (!layer || slot.hidden || hidden.contains(slot.name)) continue;
-    if (taken.emplace(layer->id, layer->mirrored).second) sheets.emplace(i, Sheet{svg, *layer});
+    if (taken.emplace(layer->id, layer->mirrored).second) cutouts.emplace(i, Cutout{svg, *layer});
   }
-  return sheets;
+  return cutouts;
 }
 
 // Moves each side's layers in until they nearly touch the middle.
-void Gather(std::multimap<size_t, Sheet>& sheets) {
-  for (auto& [slot, sheet] : sheets) {
-    const Rect ink = BoundsOf({{slot, {sheet.svg, {sheet.layer.id}}}});
+void Gather(std::multimap<size_t, Cutout>& cutouts) {
+  for (auto& [slot, cutout] : cutouts) {
+    const Rect ink = BoundsOf({{slot, {cutout.svg, {cutout.layer.id}}}});
     const float inner = std::clamp(0.f, ink.min.x, ink.max.x);
-    sheet.shift = std::copysign(ink.size().x * kGatheredGap / 2, inner) - inner;
+    cutout.shift = std::copysign(ink.size().x * kGatheredGap / 2, inner) - inner;
   }
 }
 
 Bitmap RenderThumbnail(const Wardrobe& wardrobe, const Garment& garment, const Framing& framing) {
-  std::multimap<size_t, Sheet> sheets = SheetsOf(wardrobe, garment);
-  std::erase_if(sheets, [&](const auto& sheet) {
-    return std::ranges::count(framing.without, garment.rig->skeleton().slots[sheet.first].name) > 0;
+  std::multimap<size_t, Cutout> cutouts = CutoutsOf(wardrobe, garment);
+  std::erase_if(cutouts, [&](const auto& cutout) {
+    return std::ranges::count(framing.without, garment.rig->skeleton().slots[cutout.first].name) >
+           0;
   });
-  if (framing.gather) Gather(sheets);
-  for (const Garment& other : framing.with) sheets.merge(SheetsOf(wardrobe, other));
-  Rect shown = framing.crop ? *framing.crop : BoundsOf(sheets);
+  if (framing.gather) Gather(cutouts);
+  for (const Garment& other : framing.with) cutouts.merge(CutoutsOf(wardrobe, other));
+  Rect shown = framing.crop ? *framing.crop : BoundsOf(cutouts);
   shown.min.y -= framing.headroom;
   const float side = std::max(shown.size().x, shown.size().y) / kFilledShare;
   const Rect area = Rect::Around(shown.center(), Vec2(side));
 
-  for (const Garment& other : framing.over) sheets.merge(SheetsOf(wardrobe, other));
+  for (const Garment& other : framing.over) cutouts.merge(CutoutsOf(wardrobe, other));
   if (!framing.on.empty()) {
-    for (auto& [slot, sheet] : SheetsOf(wardrobe, wardrobe.body())) {
+    for (auto& [slot, cutout] : CutoutsOf(wardrobe, wardrobe.body())) {
       const std::string& name = wardrobe.body().rig->skeleton().slots[slot].name;
       if (std::ranges::count(framing.on, name) == 0) continue;
-      sheets.emplace(slot, sheet)->second.tint = framing.skin;
+      cutouts.emplace(slot, cutout)->second.tint = framing.skin;
     }
   }
   Bitmap pixels(PixelSize(kCellPixels), Bitmap::kRgba);
   const Bitmap vignette = Svg(kVignette).Render({{0, 0}, {1, 1}}, pixels.size);
-  for (const auto& [slot, sheet] : sheets) {
-    Bitmap layer = Render(sheet, area, pixels.size);
-    if (sheet.tint != kWhite) KeepWithin(layer, vignette);
-    LayOver(pixels, layer, sheet.tint);
+  for (const auto& [slot, cutout] : cutouts) {
+    Bitmap layer = Render(cutout, area, pixels.size);
+    if (cutout.tint != kWhite) KeepWithin(layer, vignette);
+    LayOver(pixels, layer, cutout.tint);
   }
   if (framing.round) RoundCorners(pixels, kCellPixels / 2.f);
   return pixels;
@@ -162,8 +163,8 @@ void AddThumbnails(Bake& bake, const std::shared_ptr<const Wardrobe>& wardrobe) 
       for (const Garment& other : framing.with) key.Add(wardrobe->Fingerprint(other));
       for (const Garment& other : framing.over) key.Add(wardrobe->Fingerprint(other));
       bake.AddCached(item.place, key, [=, garment = item.garment] {
-        return std::vector{
-            PictureAsset(path, RenderThumbnail(*wardrobe, garment, framing), {Vec2(kCellUnits)})};
+        return std::vector{PictureAsset(path, RenderThumbnail(*wardrobe, garment, framing),
+                                        {Vec2(kThumbnailUnits)})};
       });
     });
   }

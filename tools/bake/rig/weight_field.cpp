@@ -7,7 +7,7 @@ namespace {
 
 // Calls `visit` with the one or two stops around `position` and the share of each.
 template <class Stop, class Visit>
-void Blend(const std::map<float, Stop>& stops, float position, Visit visit) {
+void VisitNearest(const std::map<float, Stop>& stops, float position, Visit visit) {
   const auto next = stops.upper_bound(position);
   if (next == stops.begin()) return visit(next->second, 1.f);
   const auto last = std::prev(next);
@@ -34,9 +34,9 @@ WeightField::WeightField(const Yaml& description, Side side) {
 
 WeightField::Weights WeightField::At(Vec2 point) const {
   Weights weights;
-  Blend(columns_, point.x, [&](const Column& column, float across) {
-    Blend(column, point.y,
-          [&](const std::string& bone, float down) { weights[bone] += across * down; });
+  VisitNearest(columns_, point.x, [&](const Column& column, float across) {
+    VisitNearest(column, point.y,
+                 [&](const std::string& bone, float down) { weights[bone] += across * down; });
   });
   return weights;
 }

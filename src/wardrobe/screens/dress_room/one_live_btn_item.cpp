@@ -9,7 +9,7 @@ constexpr Vec2 kRestPosition{-110, -1250};
 constexpr Vec2 kBubbleOffset{293, 205};
 constexpr float kOvershootX = -140;
 constexpr float kOffScreenX = 190;
-constexpr float kSlideSeconds = 0.5f;
+constexpr float kButtonSlideSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.2f;
 
 }  // namespace
@@ -46,7 +46,7 @@ void OneLiveBtnItem::Clean() {
 
 Routine OneLiveBtnItem::SlideIn() {
   sliding_in_ = true;
-  co_await SlideTo(kOvershootX, kSlideSeconds);
+  co_await SlideTo(kOvershootX, kButtonSlideSeconds);
   co_await SlideTo(kRestPosition.x, kSettleSeconds);
   sliding_in_ = false;
   isInit = true;
@@ -56,7 +56,7 @@ Routine OneLiveBtnItem::SlideIn() {
 Routine OneLiveBtnItem::SlideOut() {
   co_await Until([this] { return !sliding_in_; });
   co_await SlideTo(kOvershootX, kSettleSeconds);
-  co_await SlideTo(kOffScreenX, kSlideSeconds);
+  co_await SlideTo(kOffScreenX, kButtonSlideSeconds);
 }
 
 Tween OneLiveBtnItem::SlideTo(float x, float seconds) {

@@ -15,8 +15,8 @@
 namespace glamlet {
 namespace {
 
-constexpr PoseChooser::Poses kPoses{.first = 10, .last = 16, .loop = true};
-constexpr float kClosingSeconds = 0.5f;
+constexpr PoseChooser::Poses kContestPoses{.first = 10, .last = 16, .loop = true};
+constexpr float kLeavingSeconds = 0.5f;
 constexpr float kFarewellSeconds = 2;
 
 }  // namespace
@@ -28,7 +28,7 @@ void OOTDCutPanel::Init(Object& obj) {
   closeBtn = Find<Button>("closeBtn");
   closeBtn->OnClick(this, &OOTDCutPanel::CloseCallBack);
   Find<Button>("photoBtn")->OnClick(this, &OOTDCutPanel::CutCallBack);
-  poses_.Init(*Find<ScrollView>("bgScroll"), kPoses);
+  poses_.Init(*Find<ScrollView>("bgScroll"), kContestPoses);
 }
 
 void OOTDCutPanel::SetShow() {
@@ -46,7 +46,7 @@ void OOTDCutPanel::CutCallBack() { shutter_.Release(Bind(this, &OOTDCutPanel::Sh
 void OOTDCutPanel::PlayEndAni() {
   closeBtn->SetInteractable(false);
   _obj->Get<Animator>()->Play("OOTDCutPanel_Close");
-  Delay(this, kClosingSeconds, [this] {
+  Delay(this, kLeavingSeconds, [this] {
     PoseChooser::Relax();
     Hide();
     DressPanel::Ins().OnShowUI();

@@ -8,12 +8,12 @@
 namespace glamlet {
 namespace {
 
-constexpr float kPictureY = -128;
+constexpr float kEntryPictureY = -128;
 
 }  // namespace
 
 OOTDSaveImageItem::OOTDSaveImageItem(const PoseChooser& poses, Action on_finish)
-    : PhotoPreview(kPictureY), poses_(poses), on_finish_(std::move(on_finish)) {}
+    : PhotoPreview(kEntryPictureY), poses_(poses), on_finish_(std::move(on_finish)) {}
 
 void OOTDSaveImageItem::SavePhoto() {
   const int day = DressData::TodaysRow();

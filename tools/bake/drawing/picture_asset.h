@@ -1,4 +1,4 @@
-// Compresses rendered pixels for a bundle.
+// Packs rendered pixels for a bundle.
 #pragma once
 
 #include <string>
@@ -8,10 +8,7 @@
 
 namespace glamlet {
 
-// `pixels` is kRgba.
-std::string EncodeWebp(const Bitmap& pixels);
-
-// A picture that loads as a Texture or a Sprite.
+// A picture that loads as a Texture or a Sprite. `pixels` is kRgba.
 BakedAsset PictureAsset(std::string path, const Bitmap& pixels, const PictureHeader& header);
 
 }  // namespace glamlet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 #include <SDL_mixer.h>
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kForever = -1;
 constexpr int kCloseWhenDone = 1;
+constexpr size_t kClipsKeptDecoded = 24;
+
+using ChunkPtr = std::shared_ptr<Mix_Chunk>;
 
 int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -26,12 +30,27 @@ SDL_RWops* Open(const AudioClip& clip) {
   throw Error("cannot play {}: {}", clip.path(), Mix_GetError());
 }
 
+// Decoding takes longer than all the rest of a frame's work, and the same few effects come again
+// and again.
+ChunkPtr Decoded(const AudioClipPtr& clip) {
+  using Kept = std::pair<AudioClipPtr, ChunkPtr>;
+  static std::list<Kept> latest_first;
+  if (const auto kept = std::ranges::find(latest_first, clip, &Kept::first);
+      kept != latest_first.end()) {
+    latest_first.splice(latest_first.begin(), latest_first, kept);
+    return kept->second;
+  }
+  const ChunkPtr chunk(Mix_LoadWAV_RW(Open(*clip), kCloseWhenDone), &Mix_FreeChunk);
+  if (!chunk) ThrowCannotPlay(*clip);
+  if (latest_first.size() == kClipsKeptDecoded) latest_first.pop_back();
+  latest_first.emplace_front(clip, chunk);
+  return chunk;
+}
+
 // Keeps its mixer channel even after the clip has ended, so it can never affect another's sound.
 class ChannelPlayback final : public Playback {
  public:
-  ChannelPlayback(const AudioClip& clip, bool loop, float volume)
-      : chunk_(Mix_LoadWAV_RW(Open(clip), kCloseWhenDone), &Mix_FreeChunk) {
-    if (!chunk_) ThrowCannotPlay(clip);
+  ChannelPlayback(const AudioClipPtr& clip, bool loop, float volume) : chunk_(Decoded(clip)) {
     channel_ = FindFreeChannel();
     Mix_GroupChannel(channel_, kTaken);
     SetVolume(volume);
@@ -62,7 +81,7 @@ class ChannelPlayback final : public Playback {
     return count;
   }
 
-  std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk_;
+  ChunkPtr chunk_;
   int channel_;
 };
 
@@ -103,7 +122,7 @@ class StreamPlayback final : public Playback {
 std::unique_ptr<Playback> Playback::Start(AudioClipPtr clip, bool loop, float volume) {
   if (!AudioDevice::is_open()) return nullptr;
   if (clip->length() < kStreamedLength)
-    return std::make_unique<ChannelPlayback>(*clip, loop, volume);
+    return std::make_unique<ChannelPlayback>(clip, loop, volume);
   return std::make_unique<StreamPlayback>(std::move(clip), loop, volume);
 }
 

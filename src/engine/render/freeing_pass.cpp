@@ -1,7 +1,5 @@
 #include "engine/render/freeing_pass.h"
 
-#include <malloc.h>
-
 #include "engine/core/threads.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/views.h"
@@ -10,11 +8,8 @@ namespace glamlet {
 namespace {
 
 void FreeUnused() {
-  Renderer* renderer = Renderer::IfOpen();
-  if (!renderer) return;
-  renderer->textures().ReleaseAllBut(TexturesInScene());
-  // The allocator would keep the freed pictures' pages for itself.
-  malloc_trim(0);
+  if (Renderer* renderer = Renderer::IfOpen())
+    renderer->textures().ReleaseAllBut(TexturesInScene());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/warm_heap.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/views.h"
 
@@ -39,6 +40,7 @@ Renderer* Renderer::IfOpen() { return open_renderer; }
 
 Renderer& Renderer::Open(std::unique_ptr<GlContext> context) {
   if (open_renderer) throw Error("There is a renderer already");
+  WarmUpHeap();
   open_renderer = new Renderer(std::move(context));
   return *open_renderer;
 }

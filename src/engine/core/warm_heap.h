@@ -1,0 +1,11 @@
+// Memory that is fresh from the system costs more to touch than a picture costs to unpack, above
+// all in a virtual machine, and a change of screen needs tens of megabytes within one frame.
+#pragma once
+
+namespace glamlet {
+
+// Makes the allocator keep what is freed, and has room for a screen's pictures made ready in the
+// background. Where the system cannot do that, the game is only slower.
+void WarmUpHeap();
+
+}  // namespace glamlet

@@ -11,7 +11,8 @@ namespace glamlet {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
+using testing::Each;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 #define HEADING(type, name, ...) "," #name
@@ -42,6 +43,14 @@ void AddWhatTablesReferTo(Bake& bake) {
   bake.Declare(NameKind::kSkeletonSlot, "hat");
   bake.Add({}, {SoundPath("70"), AssetKind::kAudioClip});
   bake.Add({}, {SkeletonPath("8"), AssetKind::kSkeletonData});
+  const Sheet slots = ReadSheet(bake, "Slot");
+  for (const SheetRow& slot : slots.rows()) {
+    const std::string tab = "DressType/" + slot.id() + "_" + slot["SlotName"].text;
+    if (tab.ends_with("_NoTab")) continue;
+    for (const std::string& name : {tab, tab + "_sel", "thumb/" + tab, "thumb/" + tab + "_sel"}) {
+      bake.Add({}, {PicturePath(name), AssetKind::kPicture});
+    }
+  }
 }
 
 class BakeTablesTest : public BakeTest {
@@ -57,7 +66,8 @@ class BakeTablesTest : public BakeTest {
 };
 
 TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
-  ASSERT_THAT(RefusalsWith("", ""), IsEmpty());
+  // The sound rows lack only the constants and the poses.
+  ASSERT_THAT(RefusalsWith("", ""), Each(HasSubstr(": the game needs the row ")));
 
   const struct {
     std::string sheet, row, refusal;
@@ -80,10 +90,20 @@ TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
       {"RandomFans", "1,10,5", "2:3 (Values): expected 2 values joined by '_', found '5'"},
       {"Avatar", "4,,1", "2:1 (id): there is no asset '" + PicturePath("headicon/head4")},
       {"Constant", "4,player,3", "2:3 (Param1): People has no row '3'"},
+      {"Constant", "20,suit,3", "2:3 (Param1): CollectionPeople has no row '3'"},
+      {"Constant", "", " the game needs the row 6, kStartingDiamonds"},
+      {"PKReward", "1,0,1,121", "2:4 (Reward): CollectionPeople has no row '121'"},
+      {"Slot", "14,NoTab,0,0,14", "2:2 (SlotName): there is no asset"},
+      {"MoveAnime", "5,3,idle,true,,0", "2:2 (ImgID): there is no asset"},
+      {"MoveAnime", "", " the game needs the row 16, a photo pose"},
+      {"MoveAnime", "20,0,jump,true,,0", "3:2 (ImgID): the picture 0 shows 'jump'"},
+      {"Trophy", "11,1,1,1,1", "2:1 (id): there is no asset"},
       {"Ranking", "1,50,10,5,5", "2:5 (MaxTrophy): MaxTrophy must be above MinTrophy"},
       // Whatever could leave somebody half dressed.
-      {"People", "2,0,999,2_21&1_5&3_31&4_41&5_51" + kNothingElse + ",8", "2:4 (InitialDressUp): a look lists all 13"},
-      {"People", "2,0,999,1_5&2_21&3_31&4_41&5_-1" + kNothingElse + ",8", "2:4 (InitialDressUp): a look has hair"},
+      {"People", "2,0,999,2_21&1_5&3_31&4_41&5_51" + kNothingElse + ",8",
+       "2:4 (InitialDressUp): a look lists all 13"},
+      {"People", "2,0,999,1_5&2_21&3_31&4_41&5_-1" + kNothingElse + ",8",
+       "2:4 (InitialDressUp): a look has hair"},
       {"Slot", "7,Shoes,1,0,8", "2:5 (UndressType): a slot empties itself"},
       {"Slot", "6,Dress,1,41,4_5_6", "2:4 (DefaultItem): the default items must replace"},
       {"Constant", "14,random,1_2_3_4_7", "2:3 (Param1): a random look has"},

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/core/asset_paths.h"
+#include "bake/core/bake.h"
 #include "bake/pictures/pictures.h"
 #include "bake/texts/texts.h"
 #include "bake_test.h"
@@ -12,6 +13,8 @@
 #include "engine/assets/plain_assets.h"
 #include "engine/assets/shipped_files.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_file.h"
+#include "support/pictures.h"
 
 namespace glamlet {
 namespace {
@@ -34,7 +37,7 @@ class BakeTemplatesTest : public BakeTest {
   // Unordered, so that the order of keys does not count.
   nlohmann::json Baked(const std::string& path) const {
     const BundleFile file(bundles_ / "templates.ab", 8);
-    return nlohmann::json::parse(file.Read(file.index().at(path + ".template")));
+    return nlohmann::json::parse(file.Read(file.index().at(path + ".template").bytes));
   }
 };
 
@@ -110,6 +113,27 @@ children:
                   StartsWith("templates/c.yaml:3:1: "),
                   "templates/styles.yaml:1:8: 'loop' uses itself",
                   StartsWith("templates/styles.yaml:2:7: A/One: scale: expected [x, y]")));
+}
+
+TEST_F(BakeTemplatesTest, ASkeletonPlaysOnlyAnAnimationOfItsOwn) {
+  const auto add_skeleton = [](Bake& bake) {
+    SkeletonData box;
+    box.animations.push_back({"open", 1});
+    const PackedPicture atlas = OneClearPixel();
+    bake.Add({}, {.name = "Assets/Box",
+                  .kind = AssetKind::kSkeletonData,
+                  .bytes = EncodeSkeleton(box, atlas.header),
+                  .annexes = atlas.levels});
+  };
+  Write("templates/a.yaml", R"(asset: Assets/A
+children:
+  - {name: One, skeleton: {data: Assets/Box, play: open}}
+  - {name: Two, skeleton: {data: Assets/Box, play: shut}}
+  - {name: Six, skeleton: {play: open}}
+)");
+  EXPECT_THAT(Run({{add_skeleton}, {BakeTemplates}}).refusals,
+              ElementsAre("templates/a.yaml:4:46: there is no animation 'shut'",
+                          StartsWith("templates/a.yaml:5:28: A/Six: skeleton: play: needs data")));
 }
 
 TEST_F(BakeTemplatesTest, TheManifestsSayWhatATemplateNeeds) {

@@ -1,34 +1,17 @@
-// build/glamlet-player as a child process, spoken to over pipes. Its log goes to ours.
+// build/glamlet-player as a child process.
 #pragma once
 
-#include <cstdio>
-#include <optional>
-#include <string>
-#include <vector>
+#include <utility>
 
-#include <sys/types.h>
-
-#include "engine/core/owned.h"
+#include "engine/assets/shipped_files.h"
+#include "support/child_process.h"
 
 namespace glamlet {
 
-class PlayerProcess {
+class PlayerProcess : public ChildProcess {
  public:
-  explicit PlayerProcess(std::vector<std::string> arguments);
-  PlayerProcess(const PlayerProcess&) = delete;
-  // Kills the process if it still runs.
-  ~PlayerProcess();
-
-  void WriteLine(const std::string& line);
-  // Nothing once the process has ended.
-  std::optional<std::string> ReadLine();
-  // Ends its input and gives its exit status, which is 128 plus the signal if one ended it.
-  int Finish();
-
- private:
-  pid_t pid_ = 0;
-  Owned<std::FILE, std::fclose> input_;
-  Owned<std::FILE, std::fclose> output_;
+  explicit PlayerProcess(std::vector<std::string> arguments)
+      : ChildProcess(ShippedFiles::Folder() / "glamlet-player", std::move(arguments)) {}
 };
 
 }  // namespace glamlet

@@ -34,7 +34,8 @@ TEST_F(ScriptedPlay, AnswersEachLineOfAScriptButBlanksAndComments) {
 }
 
 TEST_F(ScriptedPlay, RefusesBadOptions) {
-  for (const char* option : {"--screen=wide", "--clock=noon", "--saved=[1]", "no-such-script"}) {
+  for (const char* option : {"--screen=wide", "--clock=noon", "--saved=[1]", "--server=127.0.0.1:1",
+                             "no-such-script", "/"}) {
     PlayerProcess player({"--data", data_folder().path(), option});
     EXPECT_EQ(player.Finish(), 1) << option;
   }

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
+#include "engine/locale/localisation.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "foundation/ui/ui_manager.h"
 #include "player/commands.h"
 #include "player/sight.h"
@@ -47,6 +50,24 @@ TEST_F(PlayerTest, ShownNeedsSizeOpacityAndPlace) {
     EXPECT_FALSE(IsShown("Sheet/" + name)) << name;
   }
   EXPECT_EQ(Run("tap Sheet/" + far_cell)["hit"], "Sheet/" + far_cell);
+}
+
+TEST_F(PlayerTest, WhateverIsMissingIsAFaultAndPlayGoesOn) {
+  const Ref<Object> panel = AddPanel(R"({"name": "Sheet", "size": 200, "button": true,
+                                         "animator": {"states": {"Idle": {}}}})");
+  const std::pair<const char*, Action> mistakes[] = {
+      {"no_picture", [] { UiManager::_instance->LoadSprite("no_picture"); }},
+      {"no_term", [] { Localisation::Text("no_term"); }},
+      {"no_child", [panel] { panel->Find("no_child"); }},
+      {"no_state", [panel] { panel->Get<Animator>()->Play("no_state"); }}};
+  for (const auto& [name, mistake] : mistakes) {
+    panel->Get<Button>()->ClearHandlers();
+    panel->Get<Button>()->OnClick(NoOwner(), mistake);
+    EXPECT_EQ(Run("tap Sheet")["hit"], "Sheet");
+    const std::string fault = TakeFault();
+    EXPECT_THAT(fault, testing::HasSubstr(name));
+    EXPECT_EQ(Run("faults")["faults"].back(), fault);
+  }
 }
 
 TEST_F(PlayerTest, TheTopmostShownRootOfANameWins) {

@@ -5,10 +5,8 @@
 #include "engine/app/application.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
-#include "engine/scene/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "foundation/framework/local_data_manager.h"
 
@@ -56,11 +54,9 @@ bool GameTest::IsActive(std::string_view path) {
 
 void GameTest::Tap(std::string_view path) {
   const Ref<Object> target = At(path);
-  const Vec2 point = Screen::FromCanvas(target->ToCanvas() * target->rect().center());
-  Input::Press(point);
-  Step();
-  Input::Release(point);
-  Step();
+  const Vec2 point = target->ToCanvas() * target->rect().center();
+  Press(point);
+  Release(point);
 }
 
 std::vector<std::string> GameTest::Toasts() {
@@ -72,16 +68,12 @@ std::vector<std::string> GameTest::Toasts() {
   return texts;
 }
 
-std::filesystem::path GameTest::SavePath() {
-  return Lumo::LocalDataManager::FileOf(Lumo::LocalDataManager::globleDataPath);
-}
-
 void GameTest::GivenSaved(const Json& values) {
-  SaveFile file(SavePath());
+  SaveFile file(Lumo::LocalDataManager::GlobalFile());
   file.values().update(values);
   ASSERT_TRUE(file.Write());
 }
 
-Json GameTest::Saved() { return SaveFile::Peek(SavePath()); }
+Json GameTest::Saved() { return SaveFile::Peek(Lumo::LocalDataManager::GlobalFile()); }
 
 }  // namespace glamlet

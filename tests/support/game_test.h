@@ -10,12 +10,12 @@
 
 #include "engine/core/json.h"
 #include "foundation/app/game_start_up.h"
-#include "support/scene_test.h"
 #include "support/temp_folder.h"
+#include "support/touch_test.h"
 
 namespace glamlet {
 
-class GameTest : public SceneTest {
+class GameTest : public TouchTest {
  protected:
   GameTest();
 
@@ -37,7 +37,6 @@ class GameTest : public SceneTest {
   static void GivenSaved(const Json& values);
   // What the save file on disk holds now.
   static Json Saved();
-  static std::filesystem::path SavePath();
 
   const TempFolder data_folder_;
 };

@@ -1,13 +1,6 @@
 #include "support/virtual_display.h"
 
-#include <array>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
-
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/error.h"
 
@@ -18,63 +11,47 @@ namespace glamlet {
 namespace {
 
 constexpr int kPatienceSeconds = 60;
+constexpr int kMostSearches = 5;
 
-std::string ReadLines(std::FILE* stream) {
-  std::string text;
-  for (int c; (c = std::fgetc(stream)) != EOF;) text += static_cast<char>(c);
-  if (text.ends_with('\n')) text.pop_back();
-  return text;
-}
-
-// The server picks a free display number and writes it to `report` once it is ready.
-pid_t StartServer(int report) {
-  const std::string descriptor = std::to_string(report);
+// The server picks a free display number, and prints it once it is ready.
+std::vector<std::string> ServerArguments() {
   const std::string screen =
       fmt::format("{}x{}x24", VirtualDisplay::kSize.x, VirtualDisplay::kSize.y);
-  const pid_t server = fork();
-  if (server < 0) throw Error("Cannot start a process");
-  if (server > 0) return server;
-  prctl(PR_SET_PDEATHSIG, SIGTERM);  // A test that crashes leaves no server behind.
-  execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(),
-         "-nolisten", "tcp", "-noreset", nullptr);
-  _exit(EXIT_FAILURE);
+  return {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
 }
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() {
-  std::array<int, 2> ends;
-  if (pipe(ends.data()) != 0) throw Error("Cannot make a pipe");
-  server_ = StartServer(ends[1]);
-  close(ends[1]);
-  std::FILE* report = fdopen(ends[0], "r");
-  const std::string number = ReadLines(report);
-  std::fclose(report);
-  if (number.empty()) throw Error("Xvfb did not start");
+VirtualDisplay::VirtualDisplay() : server_("Xvfb", ServerArguments(), SIGTERM) {
+  const std::optional<std::string> number = server_.ReadLine();
+  if (!number) throw Error("Xvfb did not start");
 
-  setenv("DISPLAY", (":" + number).c_str(), 1);
+  setenv("DISPLAY", (":" + *number).c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   unsetenv("WAYLAND_DISPLAY");
 }
 
-VirtualDisplay::~VirtualDisplay() {
-  unsetenv("DISPLAY");
-  kill(server_, SIGTERM);
-  waitpid(server_, nullptr, 0);
-}
+VirtualDisplay::~VirtualDisplay() { unsetenv("DISPLAY"); }
 
 std::string VirtualDisplay::Xdotool(const std::string& arguments) {
   const std::string command = fmt::format("timeout {} xdotool {}", kPatienceSeconds, arguments);
-  std::FILE* output = popen(command.c_str(), "r");
-  if (!output) throw Error("Cannot run xdotool");
-  const std::string printed = ReadLines(output);
-  if (pclose(output) != 0) throw Error("xdotool {} failed", arguments);
+  ChildProcess xdotool("sh", {"-c", command});
+  std::string printed = xdotool.ReadLine().value_or("");
+  while (const std::optional<std::string> line = xdotool.ReadLine()) printed += "\n" + *line;
+  if (xdotool.Finish() != 0) throw Error("xdotool {} failed", arguments);
   return printed;
 }
 
 std::string VirtualDisplay::AwaitWindow(const std::string& title) {
-  return Xdotool(fmt::format("search --sync --onlyvisible --limit 1 --name '^{}$'", title));
+  // A search breaks off when another window closes under it.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return Xdotool(fmt::format("search --sync --onlyvisible --limit 1 --name '^{}$'", title));
+    } catch (const Error&) {
+      if (attempt == kMostSearches) throw;
+    }
+  }
 }
 
 void VirtualDisplay::Click(const std::string& window, PixelSize point) {

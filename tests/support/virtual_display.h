@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include <sys/types.h>
-
 #include "engine/core/geometry.h"
+#include "support/child_process.h"
 
 namespace glamlet {
 
@@ -28,7 +27,7 @@ class VirtualDisplay {
   static void AskToClose(const std::string& window);
 
  private:
-  pid_t server_;
+  ChildProcess server_;
 };
 
 }  // namespace glamlet

@@ -8,6 +8,7 @@
 #include "engine/scene/focus.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
+#include "foundation/framework/local_data_manager.h"
 #include "platform/desktop/desktop.h"
 #include "player/arguments.h"
 #include "player/inspection.h"
@@ -150,7 +151,7 @@ Json SetAdvertEnding(Player& player, Arguments& arguments) {
 
 Json ReadSave(Player&, Arguments& arguments) {
   arguments.End();
-  return {{"saved", SaveFile::Peek(SavePath())}};
+  return {{"saved", SaveFile::Peek(Lumo::LocalDataManager::GlobalFile())}};
 }
 
 Json TakeEvents(Player&, Arguments& arguments) {

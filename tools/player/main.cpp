@@ -39,8 +39,10 @@ void AddOptions(CLI::App& app, PlayOptions& options) {
             "The screen's size in pixels");
   app.add_option("--language", options.language, "The system language")->type_name("en|zh|es");
   app.add_option("--saved", options.saved, "Keys to put into the save first")->type_name("JSON");
-  app.add_option("--server", options.server, "Where the game's server is")->type_name("HOST:PORT");
   app.add_option("--ca", options.ca_file, "The server's certificate")->check(CLI::ExistingFile);
+  app.add_option("--server", options.server, "Where the game's server is")
+      ->type_name("HOST:PORT")
+      ->needs("--ca");
   app.add_flag("--debug", options.debug, "The debug run mode");
 }
 
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
   CLI::App app(
       "Plays Glamlet with no window: a command on each line, and a line of JSON for each.");
   glamlet::AddOptions(app, options);
-  app.add_option("SCRIPT", script_path, "Without it, commands come from standard input");
+  app.add_option("SCRIPT", script_path, "Without it, commands come from standard input")
+      ->check(CLI::ExistingFile);
   try {
     app.parse(argc, argv);
     glamlet::Play(options, script_path);

@@ -32,9 +32,10 @@ int64_t FramesIn(double seconds) { return std::llround(seconds * FrameLoop::kFra
 void MergeIntoSave(const std::string& keys) {
   const Json values = Json::parse(keys, nullptr, /*allow_exceptions=*/false);
   if (!values.is_object()) throw Error("The keys to save are not a JSON object: {}", keys);
-  SaveFile save(SavePath());
+  const std::filesystem::path file = Lumo::LocalDataManager::GlobalFile();
+  SaveFile save(file);
   save.values().update(values);
-  if (!save.Write()) throw Error("Cannot write {}", SavePath().string());
+  if (!save.Write()) throw Error("Cannot write {}", file.string());
 }
 
 void UseServer(const PlayOptions& options) {
@@ -147,10 +148,6 @@ void Player::Release(Vec2 position) {
   Input::Release(position);
   Step();
   Step();  // Whatever the touch has opened gets its first frame.
-}
-
-std::filesystem::path SavePath() {
-  return Lumo::LocalDataManager::FileOf(Lumo::LocalDataManager::globleDataPath);
 }
 
 }  // namespace glamlet

@@ -70,7 +70,4 @@ class Player {
   Signal<> stepped_;
 };
 
-// Where the game keeps the player's progress.
-std::filesystem::path SavePath();
-
 }  // namespace glamlet

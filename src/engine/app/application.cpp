@@ -1,7 +1,6 @@
 #include "engine/app/application.h"
 
 #include <cstdlib>
-#include <memory>
 #include <optional>
 
 #include <SDL.h>
@@ -9,6 +8,7 @@
 #include "engine/app/window.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 #include "engine/frame_loop.h"
 
 namespace glamlet {
@@ -63,7 +63,7 @@ void Application::SetTargetFrameRate(int frames_per_second) {
 
 std::string Application::clipboard() {
   if (!Window::is_open()) return own_clipboard;
-  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+  const Owned<char, SDL_free> text(SDL_GetClipboardText());
   return text ? text.get() : "";
 }
 

@@ -1,13 +1,13 @@
 #include "engine/app/notice_page.h"
 
 #include <algorithm>
-#include <memory>
 
 #include <ft2build.h>
-#include <utf8.h>
 #include FT_FREETYPE_H
 
 #include "engine/core/error.h"
+#include "engine/core/owned.h"
+#include "engine/core/utf8.h"
 
 namespace glamlet {
 namespace {
@@ -26,7 +26,7 @@ class PageWriter {
 
   void WriteParagraph(const std::string& text, int size) {
     FT_Set_Pixel_Sizes(face_, 0, size);
-    const std::u32string characters = utf8::utf8to32(utf8::replace_invalid(text));
+    const std::u32string characters = Utf8::Decode(text);
     for (std::u32string_view rest = characters; !rest.empty();) {
       const size_t word_end = std::min(rest.find_first_of(U" /\n"), rest.size() - 1) + 1;
       WriteWord(rest.substr(0, word_end));
@@ -84,8 +84,7 @@ Bitmap DrawNoticePage(const std::string& heading, const std::string& text) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library)) throw Error("Cannot start FreeType");
   // The library takes its faces with it.
-  const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> owned(library,
-                                                                           &FT_Done_FreeType);
+  const Owned<FT_LibraryRec_, FT_Done_FreeType> owned(library);
   FT_Face face = nullptr;
   if (FT_New_Face(library, kFontFile, 0, &face)) throw Error("Cannot read {}", kFontFile);
 

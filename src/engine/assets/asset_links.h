@@ -21,6 +21,7 @@ class AssetLinks {
   }
 
   virtual void NoteTerm(const std::string& /*term*/) {}
+  virtual void NoteAnimation(const std::string& /*skeleton_path*/, const std::string& /*name*/) {}
 
  protected:
   virtual std::shared_ptr<Asset> FollowAs(const std::string& path, const std::type_info& type) = 0;

@@ -50,7 +50,7 @@ std::string BundleFile::Pack(std::span<const Content> contents) {
 }
 
 BundleFile::BundleFile(std::filesystem::path path, uint64_t offset)
-    : path_(std::move(path)), file_(std::fopen(path_.c_str(), "rbe"), &std::fclose) {
+    : path_(std::move(path)), file_(std::fopen(path_.c_str(), "rbe")) {
   struct stat status;
   if (!file_ || fstat(fileno(file_.get()), &status) != 0) Fail(SystemReason());
   file_size_ = status.st_size;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/assets/asset_kind.h"
+#include "engine/core/owned.h"
 
 namespace glamlet {
 
@@ -54,7 +55,7 @@ class BundleFile {
   [[noreturn]] void Fail(std::string_view reason) const;
 
   std::filesystem::path path_;
-  std::unique_ptr<FILE, int (*)(FILE*)> file_;
+  Owned<std::FILE, std::fclose> file_;
   uint64_t file_size_ = 0;
   Index index_;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/focus.h"
-#include "engine/scene/properties.h"
 
 namespace glamlet {
 
@@ -38,13 +37,6 @@ void AudioSource::Stop() {
   state_ = State::kStopped;
   begun_ = false;
   playback_.reset();
-}
-
-void AudioSource::Configure(Properties& properties) {
-  properties.ReadAsset("clip", clip_);
-  properties.Read("loop", loop_);
-  properties.Read("volume", volume_);
-  if (bool enabled; properties.Read("enabled", enabled)) SetEnabled(enabled);
 }
 
 void AudioSource::OnLateFrame() {

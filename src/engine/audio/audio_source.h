@@ -1,7 +1,7 @@
 // Plays one clip at a time. It waits while the game is unfocused, and stops when it is disabled or
 // its object is hidden.
 //
-//   audio_source: {clip: PATH, loop: false, volume: 1, enabled: true}
+//   audio_source:            no settings
 #pragma once
 
 #include <memory>
@@ -39,8 +39,6 @@ class AudioSource : public Copyable<AudioSource> {
   // These follow the frame clock, so they are the same with and without a sound device.
   bool playing() const { return state_ == State::kPlaying; }
   bool paused() const { return state_ == State::kPaused; }
-
-  void Configure(Properties& properties) override;
 
  protected:
   void OnLateFrame() override;

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/error.h"
+#include "engine/core/owned.h"
 
 namespace glamlet {
 namespace {
@@ -88,8 +89,7 @@ class ChannelPlayback final : public Playback {
 class StreamPlayback final : public Playback {
  public:
   StreamPlayback(AudioClipPtr clip, bool loop, float volume)
-      : clip_(std::move(clip)),
-        music_(Mix_LoadMUSType_RW(Open(*clip_), MUS_MP3, kCloseWhenDone), &Mix_FreeMusic) {
+      : clip_(std::move(clip)), music_(Mix_LoadMUSType_RW(Open(*clip_), MUS_MP3, kCloseWhenDone)) {
     if (!music_) ThrowCannotPlay(*clip_);
     Mix_VolumeMusic(MixerVolume(volume));
     if (Mix_PlayMusic(music_.get(), loop ? kForever : 0) != 0) ThrowCannotPlay(*clip_);
@@ -114,7 +114,7 @@ class StreamPlayback final : public Playback {
   static inline const StreamPlayback* newest_ = nullptr;
 
   AudioClipPtr clip_;  // The mixer's thread reads its bytes until music_ is freed.
-  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_;
+  Owned<Mix_Music, Mix_FreeMusic> music_;
 };
 
 }  // namespace

@@ -1,16 +1,17 @@
 #include "engine/core/type_name.h"
 
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 #include <cxxabi.h>
 
+#include "engine/core/owned.h"
+
 namespace glamlet {
 
 std::string TypeName(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  const Owned<char, std::free> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr));
   std::string name = demangled ? demangled.get() : type.name();
   constexpr std::string_view kNamespace = "glamlet::";
   for (size_t at; (at = name.find(kNamespace)) != std::string::npos;) {

@@ -24,17 +24,13 @@ constexpr Curve kCurves[] = {
     {Ease::kInOutSine, "in_out_sine", glm::sineEaseInOut},
     {Ease::kInQuad, "in_quad", glm::quadraticEaseIn},
     {Ease::kOutQuad, "out_quad", glm::quadraticEaseOut},
-    {Ease::kInOutQuad, "in_out_quad", glm::quadraticEaseInOut},
     {Ease::kInCubic, "in_cubic", glm::cubicEaseIn},
     {Ease::kOutCubic, "out_cubic", glm::cubicEaseOut},
     {Ease::kInOutCubic, "in_out_cubic", glm::cubicEaseInOut},
-    {Ease::kInQuart, "in_quart", glm::quarticEaseIn},
-    {Ease::kOutQuart, "out_quart", glm::quarticEaseOut},
     {Ease::kInOutQuart, "in_out_quart", glm::quarticEaseInOut},
     {Ease::kInBack, "in_back", glm::backEaseIn},
     {Ease::kOutBack, "out_back", glm::backEaseOut},
     {Ease::kInOutBack, "in_out_back", glm::backEaseInOut},
-    {Ease::kOutElastic, "out_elastic", glm::elasticEaseOut},
     {Ease::kOutBounce, "out_bounce", glm::bounceEaseOut},
 };
 

@@ -13,17 +13,13 @@ enum class Ease {
   kInOutSine,
   kInQuad,
   kOutQuad,
-  kInOutQuad,
   kInCubic,
   kOutCubic,
   kInOutCubic,
-  kInQuart,
-  kOutQuart,
   kInOutQuart,
   kInBack,
   kOutBack,
   kInOutBack,
-  kOutElastic,
   kOutBounce,
 };
 

@@ -5,8 +5,8 @@
 namespace glamlet {
 
 Sequence& Sequence::Append(Tween tween) {
-  if (const auto whole = whole_.timeline_.lock()) last_start_ = whole->seconds();
-  return Join(tween);
+  const auto whole = whole_.timeline_.lock();
+  return Insert(whole ? whole->seconds() : 0, tween);
 }
 
 Sequence& Sequence::Insert(double at_seconds, Tween tween) {

@@ -19,8 +19,6 @@ class Sequence {
 
   // Starts `tween` when everything so far has ended.
   Sequence& Append(Tween tween);
-  // Starts `tween` together with the one appended last.
-  Sequence& Join(Tween tween) { return Insert(last_start_, tween); }
   // Starts `tween` that many seconds after the sequence's own start.
   Sequence& Insert(double at_seconds, Tween tween);
   Sequence& Wait(float seconds) { return Append(Delay(NoOwner(), seconds)); }
@@ -42,7 +40,6 @@ class Sequence {
 
  private:
   Tween whole_;
-  double last_start_ = 0;
 };
 
 }  // namespace glamlet

@@ -13,15 +13,6 @@ std::vector<Ref<Component>> awaiting_first_frame;
 std::vector<Ref<Component>> frame_listeners;
 std::vector<Ref<Component>> late_frame_listeners;
 
-Ref<Object> FindBelow(const Object& parent, std::string_view name) {
-  for (const auto& child : parent.owned_children()) {
-    if (!child->active()) continue;
-    if (child->name() == name) return *child;
-    if (Ref<Object> found = FindBelow(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 Object& Scene::Root() {
@@ -31,8 +22,6 @@ Object& Scene::Root() {
   }
   return *scene_root;
 }
-
-Ref<Object> Scene::FindByName(std::string_view name) { return FindBelow(Root(), name); }
 
 void Scene::RunFirstFrames() {
   // By index: what a first frame creates has its own first frame in the same walk.

@@ -12,8 +12,6 @@ namespace glamlet {
 class Scene {
  public:
   static Object& Root();
-  // The first active object of that name, or an empty handle.
-  static Ref<Object> FindByName(std::string_view name);
   // Every component of the type on an active object, in drawing order.
   template <class T>
   static std::vector<Ref<T>> FindAll() {

@@ -13,13 +13,18 @@ void SkeletonGraphic::SetData(SkeletonDataPtr data) {
 
 void SkeletonGraphic::Configure(Properties& properties) {
   Graphic::Configure(properties);
-  SkeletonDataPtr data;
+  std::string path;
   std::string animation;
   bool loop = false;
-  properties.ReadAsset("data", data);
+  properties.Read("data", path);
   properties.Read("play", animation);
   properties.Read("loop", loop);
-  if (!data) return;
+  if (path.empty() && !animation.empty()) Properties::Refuse("play", "needs data to play from");
+  if (path.empty()) return;
+
+  if (!animation.empty()) properties.links().NoteAnimation(path, animation);
+  SkeletonDataPtr data = properties.links().Follow<SkeletonData>(path);
+  if (!data) return;  // As in the content build.
 
   SetData(std::move(data));
   if (!animation.empty()) Play(animation, loop);

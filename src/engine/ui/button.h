@@ -1,6 +1,6 @@
 // Runs its handlers when it is tapped. A handler may destroy the button, or its whole panel.
 //
-//   button:                  the settings of a Control: interactable, feedback
+//   button:                  the settings of a Control: feedback
 #pragma once
 
 #include "engine/core/signal.h"

@@ -21,10 +21,7 @@ constexpr float kSettledSpeed = 0.03f;
 
 }  // namespace
 
-void Control::Configure(Properties& properties) {
-  properties.Read("interactable", interactable_);
-  properties.Read("feedback", feedback_);
-}
+void Control::Configure(Properties& properties) { properties.Read("feedback", feedback_); }
 
 Rect Control::TouchArea(const Rect& object_rect) const {
   const Rect area = FingerSized(object_rect);

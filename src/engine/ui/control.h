@@ -1,7 +1,6 @@
 // Base of the controls that are tapped: they are large enough for a finger, give way under it and
-// spring back, and can be switched off. Their settings:
+// spring back, and can be switched off. Their one setting:
 //
-//     interactable: false
 //     feedback: false        no press animation, as for an invisible full-screen button
 #pragma once
 

@@ -86,18 +86,15 @@ void Text::Configure(Properties& properties) {
   properties.Read("outline", outline_);
   properties.Read("outline_color", outline_color_);
   properties.Read("shadow", shadow_);
-  if (Color color; properties.Read("shadow_color", color)) shadow_color_ = color;
 }
 
 void Text::Draw(DrawList& list, const View& view) {
   if (revealed() <= 0 || color().a <= 0) return;
   // Outline and shadow fade ahead of the letters, or they would show through and muddy them.
   const Color tint = TintIn(view);
-  const auto faded = [&](Color color) { return color.WithAlpha(color.a * tint.a * tint.a); };
-  if (shadow_ != Vec2(0)) {
-    DrawLayer(list, view, outline_, shadow_, faded(shadow_color_.value_or(outline_color_)));
-  }
-  if (outline_ > 0) DrawLayer(list, view, outline_, {0, 0}, faded(outline_color_));
+  const Color outline_color = outline_color_.WithAlpha(outline_color_.a * tint.a * tint.a);
+  if (shadow_ != Vec2(0)) DrawLayer(list, view, outline_, shadow_, outline_color);
+  if (outline_ > 0) DrawLayer(list, view, outline_, {0, 0}, outline_color);
   DrawLayer(list, view, 0, {0, 0}, tint);
 }
 

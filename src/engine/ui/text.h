@@ -9,8 +9,7 @@
 //     color: "#ffffff"
 //     outline: 5             its width; outline and shadow shrink with the text
 //     outline_color: "#5b3a72"
-//     shadow: [0, -4]        its offset
-//     shadow_color: "#0006"  by default the outline's colour
+//     shadow: [0, -4]        its offset; it has the outline's colour
 //     align: center          left, center or right
 //     valign: middle         top, middle or bottom
 //     wrap: true
@@ -83,7 +82,6 @@ class Text : public Copyable<Text, Graphic> {
   float outline_ = 0;
   Color outline_color_ = kBlack;
   Vec2 shadow_{0, 0};
-  std::optional<Color> shadow_color_;
   Axes fit_;
   float max_width_ = 0;
   bool scrolls_ = false;

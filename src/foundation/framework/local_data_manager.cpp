@@ -38,7 +38,7 @@ bool LocalDataManager::FileExists(const std::string& path) const {
 void LocalDataManager::DelData(const std::string& path) {
   const std::filesystem::path file = FileOf(path);
   // The global file's values stay in memory for as long as the game runs.
-  if (!isInit() || file != FileOf(globleDataPath)) cache_.erase(file);
+  if (!isInit() || file != GlobalFile()) cache_.erase(file);
   SaveFile::Delete(file);
 }
 

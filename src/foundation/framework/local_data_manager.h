@@ -77,6 +77,7 @@ class LocalDataManager : public LumoSDK::SingleTon<LocalDataManager> {
   static SaveSettings getSetting();
   // Where the save file of that path lies on disk.
   static std::filesystem::path FileOf(const std::string& path);
+  static std::filesystem::path GlobalFile() { return FileOf(globleDataPath); }
 
  private:
   static bool WriteBinary(const std::string& pathName, int id,

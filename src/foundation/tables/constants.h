@@ -6,7 +6,7 @@
 
 #define GLAMLET_CONSTANTS(CONSTANT)                                                               \
   CONSTANT(kRatingRewardItems, 1, List(Row("DressUp")))                                           \
-  CONSTANT(kStartingNameAndHead, 2, Fields({Word(), Row("Avatar")}))                         \
+  CONSTANT(kStartingNameAndHead, 2, Fields({Word(), Row("Avatar")}))                              \
   CONSTANT(kPlayerPerson, 4, Row("People"))                                                       \
   CONSTANT(kStartingDiamonds, 6, Int(0))                                                          \
   CONSTANT(kRivalWaitTenths, 8, List(Int(0)))                                                     \
@@ -18,8 +18,8 @@
   CONSTANT(kRandomLookSlots3, 16, List(Row("Slot")))                                              \
   CONSTANT(kRandomLookExtraSlots, 17, List(Row("Slot"))) /* and these at even odds. */            \
   CONSTANT(kDressingMoves, 18, List(Row("MoveAnime")))                                            \
-  CONSTANT(kRatingRewardSuit, 20, RowIfAny("CollectionPeople"))                                   \
-  CONSTANT(kSoloLevelCount, 22, RowIfAny("LiveQuest"))                                            \
+  CONSTANT(kRatingRewardSuit, 20, Row("CollectionPeople"))                                        \
+  CONSTANT(kSoloLevelCount, 22, Row("LiveQuest"))                                                 \
   CONSTANT(kOrderSpots, 23, List(Row("OrderMap"), 10)) /* One for each order level. */            \
   CONSTANT(kStartingItems, 24, Groups(Int())) /* By slot, so the skin colour comes first. */      \
   CONSTANT(kOotdRankRanges, 25, Groups(List(Int(1), 2, 2), 20, 20))

@@ -168,11 +168,12 @@
   COLUMN(std::string, Sound, Or("", Sound()))
 
 // The reward road. FanRec opens with the fans needed, Stage with the fans since the stage before.
-#define GLAMLET_COLUMNS_Trophy(COLUMN)           \
-  COLUMN(int, id, Int())                         \
-  COLUMN(int, ImageID, Int())                    \
-  COLUMN(int, PeopleID, Row("CollectionPeople")) \
-  COLUMN(std::string, FanRec, List(Int(0)))      \
+#define GLAMLET_COLUMNS_Trophy(COLUMN)                                                           \
+  COLUMN(int, id,                                                                                \
+         Pictures({"uiroad/banner_lock_{}", "uiroad/banner_unlock_{}", "uiroad/banner_rec_{}"})) \
+  COLUMN(int, ImageID, Int())                                                                    \
+  COLUMN(int, PeopleID, Row("CollectionPeople"))                                                 \
+  COLUMN(std::string, FanRec, List(Int(0)))                                                      \
   COLUMN(std::string, Stage, List(Int(0)))
 
 // Suits sold for diamonds.
@@ -205,11 +206,11 @@
   COLUMN(std::string, AvatarName, Any())      \
   COLUMN(int, UnlockType, Int())
 
-// Gift boxes for versus wins. Reward is a suit when RewardType is 1, otherwise diamonds.
+// Gift boxes for versus wins. Reward is a suit when RewardType is 1, and diamonds when it is 2.
 #define GLAMLET_COLUMNS_PKReward(COLUMN)        \
   COLUMN(int, id, Int())                        \
   COLUMN(int, AvatarID, Or("0", Row("Avatar"))) \
-  COLUMN(int, RewardType, Int(1))               \
+  COLUMN(int, RewardType, Int(1, 2))            \
   COLUMN(int, Reward, Int(0))
 
 // Photo backgrounds. UnlockType 1 needs an advert.
@@ -220,11 +221,13 @@
   COLUMN(int, Show, Int())
 
 // League levels. Chance: how often a rival gains a trophy when the player does.
-#define GLAMLET_COLUMNS_Ranking(COLUMN) \
-  COLUMN(int, id, Int())                \
-  COLUMN(int, PeopleNumber, Int(1))     \
-  COLUMN(int, Chance, Percent())        \
-  COLUMN(int, MinTrophy, Int())         \
+#define GLAMLET_COLUMNS_Ranking(COLUMN)                                                   \
+  COLUMN(int, id,                                                                         \
+         Pictures({"rank/big_trophy_{}", "rank/icon_trophy_{}", "rank/rank_frm_other_{}", \
+                   "rank/rank_frm_pannel_{}", "rank/rank_frm_time_{}"}))                  \
+  COLUMN(int, PeopleNumber, Int(1))                                                       \
+  COLUMN(int, Chance, Percent())                                                          \
+  COLUMN(int, MinTrophy, Int())                                                           \
   COLUMN(int, MaxTrophy, Int())
 
 // The daily vote; the id is the day of the month modulo 7, plus 1.

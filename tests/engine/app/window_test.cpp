@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -124,6 +126,10 @@ TEST_F(WindowTest, FocusFollowsTheWindowAndASignalLosesItBeforeTheEnd) {
 
 TEST_F(WindowTest, AStartThatCannotGoOnSaysWhyOnTheScreenAndTheTerminal) {
   auto reader = std::async(std::launch::async, [] {
+    // Until the error is logged the game's own window is there, whose id the next one takes over.
+    while (std::ranges::count(Log::Recent(), "No content", &LogLine::text) == 0) {
+      std::this_thread::yield();
+    }
     VirtualDisplay::AskToClose(VirtualDisplay::AwaitWindow("Glamlet cannot run"));
   });
   const int status = RunInWindow({.before_first_scene = [] { throw StartUpError("No content"); },

@@ -179,7 +179,7 @@ TEST_F(TweenTest, ASequencePlacesItsParts) {
   Sequence(panel_.get())
       .Wait(1)
       .Append(MoveToX(box_, 100, 1).With(Ease::kLinear))
-      .Join(ScaleTo(box_, 3, 2).With(Ease::kLinear))
+      .Insert(1, ScaleTo(box_, 3, 2).With(Ease::kLinear))
       .Insert(0.5, MoveToY(box_, 40, 2).With(Ease::kLinear))
       .Append(MoveBy(box_, {1, 0}, 1))
       .Then(panel_.get(), Note("end"));

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "touch_test.h"
+#include "support/touch_test.h"
 
 namespace glamlet {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(ButtonTest, ACoveredButtonGetsNoTouch) {
     int clicks;
   } cases[] = {
       {R"("blocker": {})", 0},
-      {R"("button": {"interactable": false})", 0},
+      {R"("button": {})", 0},
       {R"("image": {})", 1},
       {R"("blocker": {}, "active": false)", 1},
       {R"("blocker": {}, "group": {"alpha": 0})", 1},
@@ -96,6 +96,7 @@ TEST_F(ButtonTest, GivesWayOnRealTimeUnlessItIsNotInteractable) {
   EXPECT_EQ(press_scale(), 1);
 
   button_->SetInteractable(false);
+  EXPECT_EQ(Input::TargetAt(Screen::FromCanvas({0, 0})).get(), button_.get());
   Press({0, 0});
   EXPECT_EQ(press_scale(), 1);
   Release({0, 0});

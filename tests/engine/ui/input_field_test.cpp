@@ -5,7 +5,7 @@
 
 #include "engine/ui/text.h"
 #include "support/pixels.h"
-#include "touch_test.h"
+#include "support/touch_test.h"
 
 namespace glamlet {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/ui/button.h"
-#include "touch_test.h"
+#include "support/touch_test.h"
 
 namespace glamlet {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/shipped_files.h"
 #include "engine/scene/focus.h"
+#include "foundation/framework/local_data_manager.h"
 #include "foundation/prelude.h"
 #include "platform/desktop/desktop.h"
 #include "support/game_test.h"
@@ -71,7 +72,7 @@ TEST_F(GameMainTest, LosingFocusSavesTheRecordOnlyOnceItHasLoaded) {
 
 TEST_F(GameMainTest, ASaveThatFailsIsToldWhenThePlayerReturns) {
   StartGame();
-  const std::filesystem::path folder = SavePath().parent_path();
+  const std::filesystem::path folder = Lumo::LocalDataManager::GlobalFile().parent_path();
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "in the way";
 
@@ -85,7 +86,7 @@ TEST_F(GameMainTest, ASaveThatFailsIsToldWhenThePlayerReturns) {
 TEST_F(GameMainTest, ADamagedSaveIsToldAtTheStart) {
   GivenSaved({{"Diamond", 1}});
   GivenSaved({{"Diamond", 2}});
-  std::ofstream(SavePath()) << "garbage";
+  std::ofstream(Lumo::LocalDataManager::GlobalFile()) << "garbage";
   StartGame();
   EXPECT_THAT(Toasts(), ElementsAre(HasSubstr("was damaged")));
 }

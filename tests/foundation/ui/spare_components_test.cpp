@@ -1,13 +1,12 @@
 #include "engine/scene/screen.h"
-#include "engine/ui/input.h"
 #include "foundation/ui/camera_follow_ctrl.h"
 #include "foundation/ui/flip_button.h"
-#include "support/scene_test.h"
+#include "support/touch_test.h"
 
 namespace glamlet {
 namespace {
 
-using SpareComponentsTest = SceneTest;
+using SpareComponentsTest = TouchTest;
 
 TEST_F(SpareComponentsTest, TheCamerasZoomApartAndReturnTogether) {
   const Ref<Object> near = Scene::Root().AddChild("near");
@@ -30,11 +29,9 @@ TEST_F(SpareComponentsTest, AFlipButtonTellsOfThePressAndThenOfTheClick) {
   std::string heard;
   button->OnSelectCallback = [&] { heard += "pressed "; };
   button->OnPointUp = [&](Object& clicked) { heard += clicked.name(); };
-  Input::Press(Screen::FromCanvas({0, 0}));
-  Step();
+  Press({0, 0});
   EXPECT_EQ(heard, "pressed ");
-  Input::Release(Screen::FromCanvas({0, 0}));
-  Step();
+  Release({0, 0});
   EXPECT_EQ(heard, "pressed card");
 }
 

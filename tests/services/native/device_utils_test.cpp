@@ -1,11 +1,10 @@
 #include "services/native/device_utils.h"
 
-#include <cstdio>
-
 #include "engine/app/application.h"
 #include "engine/core/wall_clock.h"
 #include "engine/storage/files.h"
 #include "services/server_test.h"
+#include "support/child_process.h"
 
 namespace glamlet {
 namespace {
@@ -30,11 +29,8 @@ class FeedbackUploadTest : public ServerTest {
   std::string Md5ByTool(const std::string& text) const {
     const std::filesystem::path file = data_folder_ / "signed";
     Files::WriteAtomically(file, text);
-    FILE* output = popen(fmt::format("md5sum '{}'", file.string()).c_str(), "r");
-    std::string digest(32, ' ');
-    digest.resize(std::fread(digest.data(), 1, digest.size(), output));
-    pclose(output);
-    return digest;
+    const std::string line = ChildProcess("md5sum", {file}).ReadLine().value();
+    return line.substr(0, line.find(' '));
   }
 
   static Texts KeysOf(const Json& object) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 
 #include "engine/audio/mp3_info.h"
 #include "engine/core/error.h"
+#include "engine/core/owned.h"
 
 namespace glamlet {
 namespace {
@@ -20,14 +20,14 @@ constexpr float kVariableRateQuality = 4;  // 0 is the best and largest, 9 the s
 // before it and of its start after it; with silence there, the seam would click.
 constexpr size_t kLoopMargin = Mp3Info::kSamplesPerBlock;
 
-using Encoder = std::unique_ptr<lame_global_flags, decltype(&lame_close)>;
+using Encoder = Owned<lame_global_flags, lame_close>;
 
 Encoder NewEncoder() {
   // Setting an encoder up fills tables that all encoders share.
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
 
-  Encoder encoder(lame_init(), &lame_close);
+  Encoder encoder(lame_init());
   if (!encoder) throw Error("cannot create the MP3 encoder");
   lame_set_in_samplerate(encoder.get(), kSampleRate);
   lame_set_out_samplerate(encoder.get(), kSampleRate);

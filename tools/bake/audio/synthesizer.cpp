@@ -1,11 +1,11 @@
 #include "bake/audio/synthesizer.h"
 
-#include <memory>
 #include <mutex>
 
 #include <fluidsynth.h>
 
 #include "engine/core/error.h"
+#include "engine/core/owned.h"
 
 namespace glamlet {
 namespace {
@@ -14,12 +14,12 @@ constexpr int kTicksPerBeat = 480;  // What abc2midi always writes.
 constexpr int kBlockFrames = 64;    // The synthesizer takes in new notes once per block.
 constexpr size_t kTailFrames = FramesIn(2);
 
-using Settings = std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)>;
-using Synth = std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)>;
-using Player = std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)>;
+using Settings = Owned<fluid_settings_t, delete_fluid_settings>;
+using Synth = Owned<fluid_synth_t, delete_fluid_synth>;
+using Player = Owned<fluid_player_t, delete_fluid_player>;
 
 Settings NewSettings() {
-  Settings settings(new_fluid_settings(), &delete_fluid_settings);
+  Settings settings(new_fluid_settings());
   fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
   fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
   fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
@@ -66,13 +66,13 @@ Performance Synthesize(std::string_view midi) {
   static std::mutex mutex;
   std::unique_lock setting_up(mutex);
   const Settings settings = NewSettings();
-  const Synth synth(new_fluid_synth(settings.get()), &delete_fluid_synth);
+  const Synth synth(new_fluid_synth(settings.get()));
   if (!synth || fluid_synth_sfload(synth.get(), kSoundFontPath, 1) == FLUID_FAILED) {
     throw Error("cannot load the sound font {}", kSoundFontPath);
   }
   setting_up.unlock();
 
-  const Player player(new_fluid_player(synth.get()), &delete_fluid_player);
+  const Player player(new_fluid_player(synth.get()));
   if (!player || fluid_player_add_mem(player.get(), midi.data(), midi.size()) == FLUID_FAILED) {
     throw Error("cannot play the MIDI file");
   }

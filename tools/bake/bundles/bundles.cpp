@@ -1,6 +1,7 @@
 #include "bake/bundles/bundles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <set>
 
@@ -27,6 +28,12 @@ static_assert(kLeadingBytes.size() == 8);
 using Assets = std::vector<const BakedAsset*>;
 using Bundles = std::map<std::string, Assets>;
 
+// In lower case, so that "Codex" and "codex" do not overwrite each other on a disk that ignores it.
+std::string PictureBundle(std::string folder) {
+  for (char& letter : folder) letter = std::tolower(static_cast<unsigned char>(letter));
+  return "pictures_" + folder + ".ab";
+}
+
 // Each kind has bundles of its own. Links run from templates to skeletons to pictures and never
 // back, so no two bundles can need each other.
 std::string BundleOf(const BakedAsset& asset) {
@@ -39,8 +46,7 @@ std::string BundleOf(const BakedAsset& asset) {
       return "sounds.ab";
     case AssetKind::kPicture:
       if (!asset.name.starts_with(kPictureFolder)) return "pictures.ab";
-      return fmt::format("pictures_{}.ab",
-                         fs::path(asset.name.substr(kPictureFolder.size())).begin()->string());
+      return PictureBundle(*fs::path(asset.name.substr(kPictureFolder.size())).begin());
     default:
       return "data.ab";
   }

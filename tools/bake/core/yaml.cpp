@@ -1,13 +1,12 @@
 #include "bake/core/yaml.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include "bake/core/files.h"
+#include "engine/core/parse_number.h"
 
 namespace glamlet {
 namespace {
@@ -19,21 +18,15 @@ Place PlaceOf(const std::filesystem::path& file, const YAML::Mark& mark) {
   return {file, mark.line + 1, mark.column + 1};
 }
 
-template <class T>
-bool ParsesWhole(const std::string& text, T& number) {
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return failure == std::errc() && end == text.data() + text.size();
-}
-
 Json TypedScalar(const YAML::Node& node) {
   const std::string& text = node.Scalar();
   if (const bool quoted = node.Tag() == "!"; quoted) return text;
   if (text == "true" || text == "false") return text == "true";
   // A name such as 007 keeps its zeros.
-  if (int64_t whole; ParsesWhole(text, whole)) {
-    return std::to_string(whole) == text ? Json(whole) : Json(text);
+  if (const auto whole = ParseNumber<int64_t>(text)) {
+    return std::to_string(*whole) == text ? Json(*whole) : Json(text);
   }
-  if (double real; ParsesWhole(text, real) && std::isfinite(real)) return real;
+  if (const auto real = ParseNumber<double>(text)) return *real;
   return text;
 }
 
@@ -112,9 +105,9 @@ const Yaml& Yaml::At(std::string_view name) const {
 }
 
 float Yaml::KeyAsNumber() const {
-  float number = 0;
-  if (!ParsesWhole(key, number)) throw ContentError(place, "'{}' is not a number", key);
-  return number;
+  const std::optional<float> number = ParseNumber<float>(key);
+  if (!number) throw ContentError(place, "'{}' is not a number", key);
+  return *number;
 }
 
 void Yaml::ExpectMap() const {

@@ -5,6 +5,7 @@
 #include <librsvg/rsvg.h>
 
 #include "engine/core/error.h"
+#include "engine/core/owned.h"
 
 namespace glamlet {
 namespace {
@@ -15,7 +16,7 @@ const guint8* AsBytes(std::string_view text) {
 
 void ThrowIfSet(GError* failure) {
   if (!failure) return;
-  const std::unique_ptr<GError, decltype(&g_error_free)> owned(failure, &g_error_free);
+  const Owned<GError, g_error_free> owned(failure);
   const std::string_view message = failure->message;
   throw Error("{}", message.substr(0, message.find('\n')));
 }
@@ -51,12 +52,10 @@ Svg::Svg(std::string_view text, std::string_view style_sheet) : handle_(nullptr,
 Bitmap Svg::Render(const Rect& area, PixelSize pixels, const std::string& id,
                    float corner_radius) const {
   Bitmap bitmap(pixels, Bitmap::kRgba);
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
       cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, pixels.x,
-                                          pixels.y, static_cast<int>(bitmap.row_bytes())),
-      &cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()),
-                                                                  &cairo_destroy);
+                                          pixels.y, static_cast<int>(bitmap.row_bytes())));
+  const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
   if (corner_radius > 0) {
     // The drawing is finished first, so that the layers under its top one leave no fringe.
     ClipToRoundedBox(canvas.get(), pixels, corner_radius);

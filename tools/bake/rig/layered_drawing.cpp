@@ -6,6 +6,7 @@
 
 #include "bake/core/files.h"
 #include "bake/core/yaml.h"
+#include "engine/core/owned.h"
 
 namespace glamlet {
 namespace {
@@ -64,13 +65,13 @@ void OnText(GMarkupParseContext* context, const char* text, gsize size, void* da
 Outline ReadOutline(const std::filesystem::path& file, const std::string& text) {
   static constexpr GMarkupParser kParser{.start_element = OnElement, .text = OnText};
   Outline outline;
-  const std::unique_ptr<GMarkupParseContext, decltype(&g_markup_parse_context_free)> context(
-      g_markup_parse_context_new(&kParser, {}, &outline, nullptr), &g_markup_parse_context_free);
+  const Owned<GMarkupParseContext, g_markup_parse_context_free> context(
+      g_markup_parse_context_new(&kParser, {}, &outline, nullptr));
   GError* failure = nullptr;
   if (g_markup_parse_context_parse(context.get(), text.data(), std::ssize(text), &failure)) {
     g_markup_parse_context_end_parse(context.get(), &failure);
   }
-  const std::unique_ptr<GError, decltype(&g_error_free)> owned(failure, &g_error_free);
+  const Owned<GError, g_error_free> owned(failure);
   if (failure) throw ContentError({file, LineOf(context.get())}, "{}", failure->message);
   return outline;
 }

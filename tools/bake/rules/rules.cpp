@@ -26,6 +26,26 @@ void ConstantsHaveTheirShapes(Bake& bake, const Sheets& sheets) {
   }
 }
 
+void EveryConstantHasARow(Bake& bake, const Sheets& sheets) {
+#define CONSTANT(name, id, shape) {#id, #name},
+  const std::map<std::string, std::string> declared{GLAMLET_CONSTANTS(CONSTANT)};
+#undef CONSTANT
+  const Sheet& constants = sheets.at("Constant");
+  for (const auto& [id, name] : declared) {
+    if (constants.Find(id)) continue;
+    bake.Refuse(constants.file(), fmt::format("the game needs the row {}, {}", id, name));
+  }
+}
+
+void GiftBoxesHoldRealSuits(Bake& bake, const Sheets& sheets) {
+  constexpr int kSuitReward = 1;
+  for (const SheetRow& box : sheets.at("PKReward").rows()) {
+    if (box.Int("RewardType") != kSuitReward) continue;
+    const CsvCell& suit = box["Reward"];
+    shapes::Row("CollectionPeople")(suit.text, {bake, sheets, suit.place});
+  }
+}
+
 // The game passes one number around as both.
 void SuitsShareTheirPersonsId(Bake& bake, const Sheets& sheets) {
   for (const SheetRow& suit : sheets.at("CollectionPeople").rows()) {
@@ -51,10 +71,24 @@ void VotesComeInPairs(Bake& bake, const Sheets& sheets) {
 
 // A new rule goes here. The rules of one mode may have a file of their own in this folder.
 constexpr void (*kRules[])(Bake&, const Sheets&) = {
-    ConstantsHaveTheirShapes, SuitsShareTheirPersonsId,     LeaguesHaveARangeOfTrophies,
-    VotesComeInPairs,         SlotsFitTheDressingRules,     PeopleAreDressed,
-    RandomLooksAreDressed,    StartingItemsAreTheFirstLook, ItemsLeaveRoomForSkins,
-    MostItemsAreFree,         CustomersHaveHeadsOfTheirOwn, CustomersHaveRequests, OrdersSpanAllStars,
+    ConstantsHaveTheirShapes,
+    EveryConstantHasARow,
+    GiftBoxesHoldRealSuits,
+    SuitsShareTheirPersonsId,
+    LeaguesHaveARangeOfTrophies,
+    VotesComeInPairs,
+    SlotsFitTheDressingRules,
+    SlotsHaveTabs,
+    PhotoPosesHavePictures,
+    MovesShareAPictureOnlyWithTheirLike,
+    PeopleAreDressed,
+    RandomLooksAreDressed,
+    StartingItemsAreTheFirstLook,
+    ItemsLeaveRoomForSkins,
+    MostItemsAreFree,
+    CustomersHaveHeadsOfTheirOwn,
+    CustomersHaveRequests,
+    OrdersSpanAllStars,
 };
 
 }  // namespace

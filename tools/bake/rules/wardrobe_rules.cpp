@@ -4,8 +4,10 @@
 #include <set>
 
 #include "bake/core/bake.h"
+#include "bake/tables/shapes.h"
 #include "foundation/tables/cells.h"
 #include "foundation/tables/constants.h"
+#include "wardrobe/avatar/moves.h"
 #include "wardrobe/dress/look.h"
 
 namespace glamlet {
@@ -25,11 +27,14 @@ Slots SlotsIn(const CsvCell& list) {
   return slots;
 }
 
-bool Includes(const Slots& slots, const Slots& wanted) { return std::ranges::includes(slots, wanted); }
+bool Includes(const Slots& slots, const Slots& wanted) {
+  return std::ranges::includes(slots, wanted);
+}
 
 // She wears a dress alone, or else both a top and a bottom.
 bool IsOneOutfit(const Slots& worn) {
-  return worn.contains(Shirt) != worn.contains(Dress) && worn.contains(Pants) != worn.contains(Dress);
+  return worn.contains(Shirt) != worn.contains(Dress) &&
+         worn.contains(Pants) != worn.contains(Dress);
 }
 
 const CsvCell* FindConstant(const Sheets& sheets, Constant constant) {
@@ -79,10 +84,8 @@ void CheckLook(Bake& bake, const CsvCell& look) {
 
 bool HasRandomCandidate(BigEquipType slot, const Sheets& sheets) {
   if (slot == Body) {
-    return std::ranges::any_of(sheets.at("Color").rows(), [](const SheetRow& skin) {
-      const std::string& flag = skin["IsRandomColor"].text;
-      return flag == "true" || flag == "TRUE";
-    });
+    return std::ranges::any_of(sheets.at("Color").rows(),
+                               [](const SheetRow& skin) { return skin.Flag("IsRandomColor"); });
   }
   return std::ranges::any_of(sheets.at("DressUp").rows(), [&](const SheetRow& item) {
     return BigEquipType{item.Int("SlotID")} == slot && item.Int("Show") == 1 && IsFree(item);
@@ -97,7 +100,8 @@ void CheckRandomList(Bake& bake, const Sheets& sheets, const CsvCell& list) {
   }
   for (const BigEquipType slot : slots) {
     if (HasRandomCandidate(slot, sheets)) continue;
-    bake.Refuse(list.place, fmt::format("slot {} has nothing free to draw", static_cast<int>(slot)));
+    bake.Refuse(list.place,
+                fmt::format("slot {} has nothing free to draw", static_cast<int>(slot)));
   }
 }
 
@@ -114,6 +118,40 @@ void SlotsFitTheDressingRules(Bake& bake, const Sheets& sheets) {
     if (!needed.empty() && DefaultsOf(row, sheets) != needed) {
       bake.Refuse(row["DefaultItem"].place, "the default items must replace what is taken off");
     }
+  }
+}
+
+void SlotsHaveTabs(Bake& bake, const Sheets& sheets) {
+  const Shape tabs = shapes::Pictures(
+      {"thumb/DressType/{}", "thumb/DressType/{}_sel", "DressType/{}", "DressType/{}_sel"});
+  for (const SheetRow& slot : sheets.at("Slot").rows()) {
+    const CsvCell& name = slot["SlotName"];
+    tabs(slot.id() + "_" + name.text, {bake, sheets, name.place});
+  }
+}
+
+void PhotoPosesHavePictures(Bake& bake, const Sheets& sheets) {
+  const Sheet& moves = sheets.at("MoveAnime");
+  for (int pose = kMoveFirstPhotoPose; pose <= kMoveLastPhotoPose; ++pose) {
+    const SheetRow* move = moves.Find(std::to_string(pose));
+    if (!move) {
+      bake.Refuse(moves.file(), fmt::format("the game needs the row {}, a photo pose", pose));
+      continue;
+    }
+    const CsvCell& picture = (*move)["ImgID"];
+    shapes::Picture("uichooseaction/action{}")(picture.text, {bake, sheets, picture.place});
+  }
+}
+
+// A move's pictures are rendered from its animation, once for each ImgID.
+void MovesShareAPictureOnlyWithTheirLike(Bake& bake, const Sheets& sheets) {
+  std::map<std::string, std::string> animations;
+  for (const SheetRow& move : sheets.at("MoveAnime").rows()) {
+    const CsvCell& picture = move["ImgID"];
+    const std::string& animation = move["MoveAnimeID"].text;
+    const std::string& first = animations.emplace(picture.text, animation).first->second;
+    if (first == animation) continue;
+    bake.Refuse(picture.place, fmt::format("the picture {} shows '{}'", picture.text, first));
   }
 }
 

@@ -97,15 +97,14 @@ Shape Row(std::string sheet) {
   };
 }
 
-Shape RowIfAny(std::string sheet) {
-  return [=](const std::string& text, const CellCheck& check) {
-    (check.sheets.at(sheet).rows().empty() ? Int() : Row(sheet))(text, check);
-  };
-}
-
 Shape Term() { return Declared(NameKind::kTerm, "term"); }
 Shape Sound() { return AssetAt(SoundPath); }
 Shape Picture(std::string pattern) { return PictureAt(std::move(pattern), false); }
+Shape Pictures(std::vector<std::string> patterns) {
+  return [=](const std::string& text, const CellCheck& check) {
+    for (const std::string& pattern : patterns) Picture(pattern)(text, check);
+  };
+}
 Shape Backdrop(std::string pattern) { return PictureAt(std::move(pattern), true); }
 Shape Skeleton() { return AssetAt(SkeletonPath); }
 Shape Animation() { return Declared(NameKind::kAnimation, "animation"); }

@@ -38,11 +38,11 @@ Shape HexColor();  // Without the "#".
 
 // References.
 Shape Row(std::string sheet);
-Shape RowIfAny(std::string sheet);  // Any number will do while that table is empty.
 Shape Term();
 Shape Sound();
 Shape Picture(std::string pattern);  // Its name below content/art, with {} for the value.
 Shape Backdrop(std::string pattern = "bgitem/{}");  // The same, but an opaque picture.
+Shape Pictures(std::vector<std::string> patterns);
 Shape Skeleton();
 Shape Animation();
 Shape SkeletonSlot();

@@ -3,6 +3,23 @@
 #include "foundation/tables/cells.h"
 
 namespace glamlet {
+namespace {
+
+template <class T>
+T Parsed(const CsvCell& cell, T (*parse)(std::string_view text)) try {
+  return parse(cell.text);
+} catch (const Error& error) {
+  throw ContentError(cell.place, "{}", error.what());
+}
+
+}  // namespace
+
+bool ParseFlag(std::string_view text) {
+  // Spreadsheets write the capitals.
+  if (text == "true" || text == "TRUE") return true;
+  if (text == "false" || text == "FALSE") return false;
+  throw Error("expected true or false, found '{}'", text);
+}
 
 const CsvCell& SheetRow::operator[](std::string_view heading) const {
   for (const CsvCell& cell : cells_) {
@@ -11,14 +28,9 @@ const CsvCell& SheetRow::operator[](std::string_view heading) const {
   throw Error("there is no column '{}'", heading);
 }
 
-int SheetRow::Int(std::string_view heading) const {
-  const CsvCell& cell = (*this)[heading];
-  try {
-    return Cells::Int(cell.text);
-  } catch (const Error& error) {
-    throw ContentError(cell.place, "{}", error.what());
-  }
-}
+int SheetRow::Int(std::string_view heading) const { return Parsed((*this)[heading], Cells::Int); }
+
+bool SheetRow::Flag(std::string_view heading) const { return Parsed((*this)[heading], ParseFlag); }
 
 void Sheet::Add(SheetRow row) {
   if (const SheetRow* first = Find(row.id())) {

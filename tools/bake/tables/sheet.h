@@ -10,6 +10,9 @@
 
 namespace glamlet {
 
+// Throws when the text is neither true nor false.
+bool ParseFlag(std::string_view text);
+
 class SheetRow {
  public:
   explicit SheetRow(CsvRow cells) : cells_(std::move(cells)) {}
@@ -18,8 +21,9 @@ class SheetRow {
   const std::string& id() const { return cells_.front().text; }
   // Throws when there is no column of that name.
   const CsvCell& operator[](std::string_view heading) const;
-  // Throws ContentError when the cell is not a whole number.
+  // Both throw ContentError when the cell holds something else.
   int Int(std::string_view heading) const;
+  bool Flag(std::string_view heading) const;
 
  private:
   CsvRow cells_;

@@ -31,10 +31,7 @@ Json Typed<int>(const std::string& text) {
 
 template <>
 Json Typed<bool>(const std::string& text) {
-  // Spreadsheets write the capitals.
-  if (text == "true" || text == "TRUE") return true;
-  if (text == "false" || text == "FALSE") return false;
-  throw Error("expected true or false, found '{}'", text);
+  return ParseFlag(text);
 }
 
 struct Column {

@@ -8,6 +8,7 @@
 #include "bake/templates/expander.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_file.h"
 
 namespace glamlet {
 namespace {
@@ -21,12 +22,16 @@ const std::map<std::string, std::string> kMaterials = {
 
 struct NotedLinks : AssetLinks {
   void NoteTerm(const std::string& term) override { terms.insert(term); }
+  void NoteAnimation(const std::string& skeleton_path, const std::string& name) override {
+    animations.emplace(skeleton_path, name);
+  }
   std::shared_ptr<Asset> FollowAs(const std::string& path, const std::type_info& type) override {
     assets.emplace(path, &type);
     return nullptr;
   }
 
   std::set<std::string> terms;
+  std::set<std::pair<std::string, std::string>> animations;  // Each after its skeleton's path.
   std::map<std::string, const std::type_info*> assets;
 };
 
@@ -135,6 +140,13 @@ void CheckReferences(Bake& bake, const BuiltTemplate& built) {
   }
   for (const std::string& term : built.links.terms) {
     if (!bake.IsDeclared(NameKind::kTerm, term)) RefuseMentions(bake, built.root, term, "term");
+  }
+  for (const auto& [path, animation] : built.links.animations) {
+    const BakedAsset* skeleton = bake.Find(path);
+    if (!skeleton || skeleton->kind != AssetKind::kSkeletonData) continue;  // Refused above.
+    const Annexes unread_atlas(skeleton->annexes.size());
+    if (DecodeSkeleton(skeleton->bytes, unread_atlas)->FindAnimation(animation)) continue;
+    RefuseMentions(bake, built.root, animation, "animation");
   }
 }
 

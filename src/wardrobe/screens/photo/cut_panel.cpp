@@ -2,13 +2,14 @@
 
 #include "foundation/prelude.h"
 #include "foundation/ui/ui_comm_bg.h"
+#include "wardrobe/avatar/moves.h"
 #include "wardrobe/dress/dress_tools.h"
 #include "wardrobe/screens/dress_room/dress_panel.h"
 
 namespace glamlet {
 namespace {
 
-constexpr PoseChooser::Poses kPoses{.first = 5, .last = 9, .loop = false};
+constexpr PoseChooser::Poses kPoses{.first = kMoveFirstPhotoPose, .last = 9, .loop = false};
 constexpr float kClosingSeconds = 0.5f;
 
 }  // namespace

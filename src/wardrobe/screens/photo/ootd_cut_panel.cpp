@@ -15,7 +15,7 @@
 namespace glamlet {
 namespace {
 
-constexpr PoseChooser::Poses kContestPoses{.first = 10, .last = 16, .loop = true};
+constexpr PoseChooser::Poses kContestPoses{.first = 10, .last = kMoveLastPhotoPose, .loop = true};
 constexpr float kLeavingSeconds = 0.5f;
 constexpr float kFarewellSeconds = 2;
 

@@ -1,20 +1,15 @@
-#include "journeys/journey.h"
+#include "journeys/steps.h"
 
 namespace glamlet {
 namespace {
 
-class DailyVote : public Journey {
+class DailyVote : public Steps {
  protected:
   static constexpr int kDiamonds = 500;
 
   void SetUp() override {
     Start({.saved = {{"guideindex", 6}, {"BeginPlayNub", 2}, {"Diamond", kDiamonds}}});
     PassTitle();
-  }
-
-  void PassTitle() {
-    TapWhenReady("UiLoading/bt_next");
-    Until("UiMain/Bt_Daily");
   }
 
   // Votes for left and right in turn, and answers the reward on offer.

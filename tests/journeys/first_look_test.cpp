@@ -2,7 +2,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
-#include "journeys/journey.h"
+#include "journeys/steps.h"
 
 namespace glamlet {
 namespace {
@@ -13,13 +13,8 @@ using testing::IsEmpty;
 constexpr char kSave[] = "DressPanel/rightPanel/saveBtn";
 constexpr char kHand[] = "UiGuideMask/handsicon";
 
-class FirstLook : public Journey {
+class FirstLook : public Steps {
  protected:
-  void OpenTab(int slot) {
-    Tap("DressPanel/panel/DressType/Viewport/Content/#" + std::to_string(slot - 1));
-    Wait(1);
-  }
-
   // The path of the first such cell in the open tab, and the item in it.
   std::pair<std::string, int> Cell(const std::function<bool(const std::string&)>& wanted) {
     const std::string grid = "DressPanel/panel/ItemScroll/Viewport/Content";

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "journeys/journey.h"
+#include "journeys/steps.h"
 
 namespace glamlet {
 namespace {
@@ -19,12 +19,12 @@ using Outfit = std::array<int, 6>;
 constexpr Outfit kCoralBeachwear{60031, 70031, 80031, 90021, 110021, 120021};
 constexpr Outfit kAnythingBut{60091, 70071, 80061, 90053, 110053, 120031};
 
-class Orders : public Journey {
+class Orders : public Steps {
  protected:
   void OpenMap(int level = 1, const std::string& screen = "1080x1920") {
     Start({.saved = {{"guideindex", 6}, {"Diamond", kDiamonds}, {"OrderLevel", level}},
            .screen = screen});
-    TapWhenReady("UiLoading/bt_next");
+    PassTitle();
     TapWhenReady("UiMain/Bt_Order");
     Until("UiOrder");
   }
@@ -33,36 +33,7 @@ class Orders : public Journey {
     return std::string(kMap) + "/MapRoot/Item" + std::to_string(spot - 1) + "/peopel";
   }
 
-  // `button` opens the dialogue.
-  void HearRequest(const std::string& button = "UiOrder/Bt_Start") {
-    TapWhenReady(button);
-    TapWhenReady("UiTalk/talkright/Bt_Next");
-    Until("UiTalk/talkleft/Bt_No");
-    Wait(0.5);
-  }
-
-  void AcceptOrder() {
-    HearRequest();
-    Tap("UiTalk/talkleft/Bt_Yes");
-    Until("UiOrderLive");
-  }
-
-  // Waits for the step's cards, and gives the one that offers the item.
-  std::string CardWith(int item) {
-    Until("UiOrderLive/ChooseRoot/Choose2");
-    Wait(0.5);
-    for (int i = 0; i < 3; ++i) {
-      const std::string card = "UiOrderLive/ChooseRoot/Choose" + std::to_string(i);
-      if (Sprite(card + "/icon").ends_with("/" + std::to_string(item) + ".png")) return card;
-    }
-    return "no card offers " + std::to_string(item);
-  }
-
-  void Confirm(int item) {
-    Tap(CardWith(item));
-    Tap("UiOrderLive/Bt_Next");
-    Gone("UiOrderLive/ChooseRoot");
-  }
+  void Confirm(int item) { ConfirmCard(CardWith("UiOrderLive", item)); }
 
   // `place` has a # for each star's number.
   std::vector<bool> Stars(const std::string& place) {
@@ -149,7 +120,7 @@ TEST_F(Orders, HastyTapsNeverScoreAStepTwice) {
   AcceptOrder();
   int total = 0;
   for (const int item : kCoralBeachwear) {
-    const std::string card = CardWith(item);
+    const std::string card = CardWith("UiOrderLive", item);
     Tap("UiOrderLive/Bt_NextGray");
     Tap(card);
     const Json next = Get("UiOrderLive/Bt_Next")["rect"];

@@ -1,4 +1,4 @@
-#include "journeys/journey.h"
+#include "journeys/steps.h"
 
 namespace glamlet {
 namespace {
@@ -15,7 +15,7 @@ const Json kOwnLook = {{"1", 8},     {"2", 20131}, {"3", 30042}, {"4", -1}, {"5"
                        {"6", 60081}, {"7", 70062}, {"8", -1},    {"9", -1}, {"10", -1},
                        {"11", -1},   {"12", -1},   {"13", -1}};
 
-class OutfitOfTheDay : public Journey {
+class OutfitOfTheDay : public Steps {
  protected:
   void Arrive(const std::string& clock, Json saved = Json::object()) {
     saved.update({{"guideindex", 6},
@@ -28,11 +28,6 @@ class OutfitOfTheDay : public Journey {
 
   static Json Entered(int score) {
     return {{"GetDayDress", true}, {"GetMonthDat", kMarchSeventh}, {"GetDayDressSource1", score}};
-  }
-
-  void PassTitle() {
-    TapWhenReady("UiLoading/bt_next");
-    Until("UiMain/Bt_Ootd");
   }
 
   // Answers the name of the face that shows.
@@ -75,10 +70,7 @@ class OutfitOfTheDay : public Journey {
 TEST_F(OutfitOfTheDay, RunsFromTheMorningsPhotoToTheEveningsRewardAndStartsAfreshNextDay) {
   Arrive("2026-03-07T10:00:00");
   EnterAndDress();
-  TapWhenReady("DressPanel/rightPanel/ootdBtn");
-  TapWhenReady("OOTDCutPanel/photoBtn");
-  TapWhenReady("OOTDCutPanel/cutPanel/bg/saveBtn");
-  Gone("OOTDCutPanel");
+  HandInPhoto();
   EXPECT_EQ(OpenContest(), "WaitRoot");
   EXPECT_EQ(Saved()["MainBodyData"], kOwnLook);
   const int score = Saved()["GetDayDressSource1"];

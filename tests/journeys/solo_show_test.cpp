@@ -1,6 +1,4 @@
-#include <fmt/format.h>
-
-#include "journeys/journey.h"
+#include "journeys/steps.h"
 
 namespace glamlet {
 namespace {
@@ -13,7 +11,7 @@ constexpr int kDiamonds = 500;
 constexpr int kBoxDiamonds = 100;
 constexpr char kFirstPlace[] = "Assets/Glamstage/DynamicAssets/Ui/thumb/DressUI/live1.jpg";
 
-class SoloJourney : public Journey {
+class SoloJourney : public Steps {
  protected:
   // Brings her to the intro from an outfit of her own.
   void GoLive() {
@@ -29,23 +27,6 @@ class SoloJourney : public Journey {
     Until("OneLivePanel");
     EXPECT_EQ(Sprite("UiCommBg/bg"), kFirstPlace);
     ASSERT_NE(SavedLook(), own_look_);
-  }
-
-  // Takes the first free piece of the theme from each tab.
-  void DressToTheTheme() {
-    Until("DressPanel");
-    for (const int tab : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) {
-      TapWhenReady(fmt::format("DressPanel/panel/DressType/Viewport/Content/#{}", tab));
-      Wait(0.6);
-      for (int i = 0;; ++i) {
-        const std::string cell = fmt::format("DressPanel/panel/ItemScroll/Viewport/Content/#{}", i);
-        if (!Shown(cell + "/heart")) break;
-        if (Shown(cell + "/ad")) continue;
-        Tap(cell);
-        break;
-      }
-    }
-    Wait(4);  // The reward box pays.
   }
 
   void Perform() {
@@ -67,10 +48,7 @@ class SoloJourney : public Journey {
     EXPECT_EQ(Number("LiveEndPanel/Bt_Collect/amount"), diamonds);
     const int fans_before = Saved()["Fans"];
 
-    Tap("LiveEndPanel/Bt_Collect");
-    TapWhenReady(button);
-    Gone("LiveEndPanel");
-    Until("UiMain/ButtonRoot");
+    CollectSolo(button);
     EXPECT_TRUE(Shown("UiMain/peopleroot"));
     EXPECT_FALSE(Exists("OneLiveEndPanel"));
     EXPECT_NE(Sprite("UiCommBg/bg"), kFirstPlace);

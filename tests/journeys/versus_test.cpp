@@ -1,4 +1,4 @@
-#include "journeys/journey.h"
+#include "journeys/steps.h"
 
 namespace glamlet {
 namespace {
@@ -11,7 +11,7 @@ constexpr char kPlay[] = "UiChooseCase/OtherRoot/Bt_Play";
 constexpr char kReselect[] = "UiChooseCase/OtherRoot/Bt_Restart";
 constexpr char kCollect[] = "UiLiveEnd/Bt_Collect";
 
-class Versus : public Journey {
+class Versus : public Steps {
  protected:
   void OpenRoulette(int level, int shows_played = 0) {
     Start({.saved = {{"guideindex", 6},
@@ -21,38 +21,14 @@ class Versus : public Journey {
                      {"Fans", 40},
                      {"Level", level},
                      {"liveGameNum", shows_played}}});
-    TapWhenReady("UiLoading/bt_next");
+    PassTitle();
     TapWhenReady("UiMain/ButtonRoot/Bt_Live");
     Until(kPlay);
-  }
-
-  // Finds each piece among the cards of its step, tries it on and applies it.
-  void Wear(const std::vector<int>& pieces) {
-    for (const int piece : pieces) {
-      Until("UiLive/ChooseRoot/Choose2");
-      const std::string card = CardOf(piece);
-      Tap(card);
-      TapWhenReady(card + "/Bt_Apple");
-      Gone("UiLive/ChooseRoot");
-    }
-  }
-
-  std::string CardOf(int piece) {
-    for (const std::string index : {"0", "1", "2"}) {
-      const std::string card = "UiLive/ChooseRoot/Choose" + index;
-      if (Sprite(card + "/icon").ends_with("/" + std::to_string(piece) + ".png")) return card;
-    }
-    throw std::runtime_error("No card offers " + std::to_string(piece));
   }
 
   int FansOffered() {
     Until(kCollect);
     return Number("UiLiveEnd/Rewards/Fans/value");
-  }
-
-  void ExpectSaved(const Json& expected) {
-    const Json saved = Saved();
-    for (const auto& [key, value] : expected.items()) EXPECT_EQ(saved[key], value) << key;
   }
 };
 
@@ -63,7 +39,7 @@ TEST_F(Versus, DressingForTheThemeWinsATrophyAndLeadsToTheLeague) {
   EXPECT_EQ(Text("UiLiveBgin/LiveRoleItem1/headbg/textname"), rival);
   EXPECT_GT(Number("UiLiveBgin/LiveRoleItem1/headbg/fs"), 40);
 
-  Wear({20121, 60031, 70031, 80031, 90021, 120021});
+  WearInVersus(kBeachDayPieces);
   EXPECT_EQ(Text("UiLive/HeadRoot/HeadBg/HeadText"), "Beach Day");
   Until("UiLive/SourceRoot/Ban2/Text_Source");
   EXPECT_GE(Number("UiLive/SourceRoot/Ban2/Text_Source"), 9);
@@ -88,7 +64,7 @@ TEST_F(Versus, DressingForTheThemeWinsATrophyAndLeadsToTheLeague) {
 TEST_F(Versus, IgnoringTheThemeLosesAndLeadsHomeAfterTheLastLevel) {
   OpenRoulette(12, 4);
   Tap(kPlay);
-  Wear({20133, 60033, 70113, 80093, 90033, 130033});
+  WearInVersus({20133, 60033, 70113, 80093, 90033, 130033});
   const int fans = FansOffered();
   EXPECT_TRUE(Shown("UiLiveEnd/HeadRoot/Lose"));
   EXPECT_EQ(fans % 5, 0) << "The fifth show pays five times";

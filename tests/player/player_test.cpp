@@ -99,5 +99,10 @@ TEST_F(PlayerTest, UntilAndTheMonkeyFailWhileInputStaysBlocked) {
   EXPECT_LT(Time::real(), 60);
 }
 
+TEST_F(PlayerTest, TheMonkeyFailsOnAScreenThatLeadsNowhere) {
+  AddPanel(R"({"name": "Trap", "anchor": "fill", "button": true})");
+  EXPECT_THAT(Run("monkey 1800").value("error", ""), testing::HasSubstr("no way"));
+}
+
 }  // namespace
 }  // namespace glamlet

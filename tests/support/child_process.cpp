@@ -52,6 +52,10 @@ ChildProcess::~ChildProcess() {
   waitpid(pid_, nullptr, 0);
 }
 
+void ChildProcess::Signal(int number) {
+  if (pid_ != 0) kill(pid_, number);
+}
+
 void ChildProcess::WriteLine(const std::string& line) {
   std::fputs((line + "\n").c_str(), input_.get());
   std::fflush(input_.get());

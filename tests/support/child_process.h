@@ -23,6 +23,7 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ~ChildProcess();
 
+  void Signal(int number);
   void WriteLine(const std::string& line);
   // Nothing once the process has ended.
   std::optional<std::string> ReadLine();

@@ -178,7 +178,9 @@ Json Shot(Player&, Arguments& arguments) {
 Json PlayAtRandom(Player& player, Arguments& arguments) {
   Monkey monkey(player);
   monkey.Play(LastSeconds(arguments));
-  return {{"taps", monkey.taps()}, {"panels", monkey.panels()}};
+  return {{"taps", monkey.taps()},
+          {"panels", monkey.panels()},
+          {"longest_away", monkey.longest_away()}};
 }
 
 struct Command {

@@ -18,6 +18,8 @@ namespace glamlet {
 namespace {
 
 constexpr double kMostBlockedSeconds = 15;
+constexpr double kMostSecondsAway = 600;
+constexpr int kFramesPerLook = 6;
 constexpr float kLongestPause = 0.5f;
 constexpr float kLongestDrag = 0.6f;
 constexpr float kLongestAbsence = 1.5f;
@@ -50,6 +52,11 @@ std::vector<Ref<Object>> ReachableControls() {
   return controls;
 }
 
+bool IsAtHome() {
+  const Ref<Object> button = FindByPath("UiMain/ButtonRoot/Bt_Live");
+  return button && IsReachable(*button->Get<Control>());
+}
+
 }  // namespace
 
 Monkey::Monkey(Player& player) : player_(player) {
@@ -64,16 +71,25 @@ void Monkey::Play(double seconds) {
   const AdvertEnding ending = player_.advert_ending();
   const bool focused = Focus::window_focused();
   Focus::SetWindowFocused(true);
-  while (Time::real() < end && blocked_seconds_ < kMostBlockedSeconds) {
+  while (Time::real() < end && DeadEnd().empty()) {
     MakeMove();
     player_.Wait(Between(0, kLongestPause));
   }
   Focus::SetWindowFocused(focused);
   player_.SetAdvertEnding(ending);
 
-  if (blocked_seconds_ < kMostBlockedSeconds) return;
-  throw Error("input stayed blocked for {} s, after {} taps, over {}", kMostBlockedSeconds, taps_,
-              fmt::join(ShownPanels(), ", "));
+  if (DeadEnd().empty()) return;
+  throw Error("{}, after {} taps, over {}", DeadEnd(), taps_, fmt::join(ShownPanels(), ", "));
+}
+
+std::string Monkey::DeadEnd() const {
+  if (blocked_seconds_ >= kMostBlockedSeconds) {
+    return fmt::format("input stayed blocked for {} s", kMostBlockedSeconds);
+  }
+  if (away_seconds_ >= kMostSecondsAway) {
+    return fmt::format("found no way to the main screen in {} s", kMostSecondsAway);
+  }
+  return "";
 }
 
 void Monkey::MakeMove() {
@@ -151,12 +167,20 @@ void Monkey::Touch(Vec2 position) {
 }
 
 void Monkey::WatchFrame() {
+  // Looking costs more than the frame itself.
+  if (Time::frame() % kFramesPerLook == 0) LookAround();
+}
+
+void Monkey::LookAround() {
   for (std::string& panel : ShownPanels()) {
     if (std::ranges::find(panels_, panel) == panels_.end()) panels_.push_back(std::move(panel));
   }
   if (!Focus::window_focused()) return;  // The game cannot be blamed for standing still.
   const bool blocked = IsBlockerUp() && ReachableControls().empty();
-  blocked_seconds_ = blocked ? blocked_seconds_ + Time::real_delta() : 0;
+  const double seconds = kFramesPerLook * Time::real_delta();
+  blocked_seconds_ = blocked ? blocked_seconds_ + seconds : 0;
+  away_seconds_ = IsAtHome() ? 0 : away_seconds_ + seconds;
+  longest_away_ = std::max(longest_away_, away_seconds_);
 }
 
 float Monkey::Between(float min, float max) {

@@ -18,6 +18,13 @@ void RunStep(const Action& step) {
 
 }  // namespace
 
+StartUpError ContentError(std::string_view reason) {
+  return StartUpError(
+      "The game's content cannot be loaded. Your progress is safe: start the game with ./run, "
+      "which makes its content anew. {}",
+      reason);
+}
+
 void StartUp::Run(const Action& show_splash) const {
   Screen::SetSize(Screen::size());  // Sizes the scene, also when nobody has chosen a screen.
   for (const Action& step : {before_splash, show_splash, before_first_scene, load_scene}) {

@@ -1,6 +1,8 @@
 // What a game does before its first frame. The window and programs without one run the same steps.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/error.h"
 #include "engine/core/owner.h"
 
@@ -11,6 +13,9 @@ class StartUpError : public Error {
  public:
   using Error::Error;
 };
+
+// Tells the player that the files which ship with the game are damaged, and what to do about it.
+StartUpError ContentError(std::string_view reason);
 
 struct StartUp {
   // In the order in which they run. Any may be left empty.

@@ -10,6 +10,7 @@
 #include "engine/app/quit_signals.h"
 #include "engine/app/splash.h"
 #include "engine/app/window.h"
+#include "engine/assets/shipped_files.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
 #include "engine/frame_loop.h"
@@ -23,6 +24,14 @@ using Duration = std::chrono::duration<double>;
 
 // In the background, frames go on just often enough for requests and real-time waits to finish.
 constexpr double kBackgroundFrameSeconds = 0.25;
+
+// A screen that lacks its content may be blank, or have no way out. It is kinder to save and say
+// so.
+void StopIfContentIsDamaged() {
+  if (const std::optional<std::string> damage = ShippedFiles::damage()) {
+    throw ContentError(*damage);
+  }
+}
 
 class WindowLoop {
  public:
@@ -43,6 +52,7 @@ class WindowLoop {
     last_step_ = Clock::now();
     while (GoesOn()) {
       PlayFrame();
+      StopIfContentIsDamaged();
       SleepUntilNextFrame();
     }
   }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/assets/byte_stream.h"
+#include "engine/assets/shipped_files.h"
 #include "engine/core/error.h"
 
 namespace glamlet {
@@ -98,7 +99,9 @@ std::string BundleFile::ReadAt(uint64_t position, size_t count) const {
 }
 
 void BundleFile::Fail(std::string_view reason) const {
-  throw Error("Cannot read the bundle {}: {}", path_.string(), reason);
+  const Error error("Cannot read the bundle {}: {}", path_.string(), reason);
+  ShippedFiles::NoteDamage(error.what());
+  throw error;
 }
 
 }  // namespace glamlet

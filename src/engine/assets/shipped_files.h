@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace glamlet {
 
@@ -14,6 +16,10 @@ class ShippedFiles {
   static std::filesystem::path Folder();
   // Points the game at other content. What is already open stays open.
   static void SetFolder(std::filesystem::path folder);
+
+  // Why the first file that could not be read was of no use. Any thread may call these two.
+  static std::optional<std::string> damage();
+  static void NoteDamage(const std::string& reason);
 };
 
 }  // namespace glamlet

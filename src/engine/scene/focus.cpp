@@ -37,12 +37,18 @@ bool Focus::focused() { return window_has_focus && hold_count == 0; }
 bool Focus::window_focused() { return window_has_focus; }
 
 void Focus::SetWindowFocused(bool focused) {
+  if (!focused) leaving().Emit();
   window_has_focus = focused;
   TellIfChanged();
 }
 
 Signal<bool>& Focus::changed() {
   static Signal<bool> signal;
+  return signal;
+}
+
+Signal<>& Focus::leaving() {
+  static Signal<> signal;
   return signal;
 }
 

@@ -22,6 +22,9 @@ class Focus {
 
   // Raised after the components have been told, for engine services that are not components.
   static Signal<bool>& changed();
+  // Raised as the player turns away from the window or closes it, before anyone else is told, and
+  // also when the game was not in front any more. It may be the last chance to save.
+  static Signal<>& leaving();
 
   // Only the frame loop calls these. The first tells the components that the game starts in front;
   // the second keeps holds that end with the scene from waking it.

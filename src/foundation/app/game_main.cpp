@@ -4,7 +4,10 @@
 #include "engine/core/faults.h"
 #include "engine/frame_loop.h"
 #include "engine/render/freeing_pass.h"
+#include "engine/scene/focus.h"
+#include "engine/storage/data_folder.h"
 #include "foundation/app/check_net_work_manager.h"
+#include "foundation/app/dues.h"
 #include "foundation/app/ui_loading.h"
 #include "foundation/framework/local_data_manager.h"
 #include "foundation/ui/ui_comm_bg.h"
@@ -26,7 +29,8 @@ Routine FreeUnusedThen(Action action) {
 
 void Tell(const char* term) { DressTools::Instance().ShowToastTip(ToastType::LangID, term); }
 
-void TellOfDamagedSave() {
+void TellOfSaveTrouble() {
+  if (!DataFolder::writable()) return Tell("save_read_only");
   switch (Lumo::LocalDataManager::Instance().condition()) {
     case SaveFile::Condition::kSound:
       return;
@@ -36,6 +40,20 @@ void TellOfDamagedSave() {
     case SaveFile::Condition::kUnreadable:
       return Tell("save_unreadable");
   }
+}
+
+void Save() {
+  // Guarded, so that nothing keeps the file from being written.
+  Guarded(&PlayerData::SaveData);
+  if (Lumo::LocalDataManager::Instance().SyncGlobleData()) return;
+  // Game time stands still from here on, so the toast waits for the player's return.
+  Tell(DataFolder::writable() ? "save_failed" : "save_read_only");
+}
+
+void OnPlayerLeaving() {
+  Dues::SettleAll();
+  // Behind an advert, or in the background, there is no focus left to lose.
+  if (!Focus::focused()) Save();
 }
 
 }  // namespace
@@ -48,22 +66,20 @@ void GameMain::OnCreate() {
   Lumo::LocalDataManager::Instance().init();
   CheckNetWorkManager::Instance();
   PlayerData::SetLanId();
+  Focus::leaving().Connect(this, &OnPlayerLeaving);
 }
 
 void GameMain::OnFirstFrame() {
   UiCommBg::Ins().SetShow();
   UiLoading::Ins().SetShow();
   Platform::revenue_bridge().Start(SDKID::BridgeAppId, SDKID::BridgeAppKey);
-  TellOfDamagedSave();
+  TellOfSaveTrouble();
 }
 
 void GameMain::OnFocus(bool focused) {
   if (focused) return;
-  // Guarded, so that nothing keeps the file from being written.
   Guarded(&AnalyticsControllerClient::AnalyticsGameOut);
-  Guarded(&PlayerData::SaveData);
-  // Game time stands still from here on, so the toast waits for the player's return.
-  if (!Lumo::LocalDataManager::Instance().SyncGlobleData()) Tell("save_failed");
+  Save();
 }
 
 }  // namespace glamlet

@@ -11,6 +11,10 @@ namespace {
 constexpr int kFreeHead = 1;  // An "Avatar" row's UnlockType.
 constexpr int kWinsPerBox = 6;
 
+HeadData AtFirst(const AvatarExcelItem& row) {
+  return {.id = row.id, .isShow = row.UnlockType == kFreeHead};
+}
+
 }  // namespace
 
 void GameMainManager::Init() {
@@ -18,11 +22,21 @@ void GameMainManager::Init() {
   bgUnlockList = EaseUse::GetGlobleData(SaveBgUnlockList, std::vector<int>());
   currentPkRewardData = EaseUse::GetGlobleData(SavePKRewardData, PkRewardData());
   if (headDict.empty()) StartAfresh();
+  MatchHeadsToTable();
+}
+
+// The table may have gained or lost heads since the save was made.
+void GameMainManager::MatchHeadsToTable() {
+  const OrderedMap<int, HeadData> saved = std::exchange(headDict, {});
+  for (const AvatarExcelItem& row : GlobalExcelData::avatarExcelData->items) {
+    const HeadData* head = saved.Find(row.id);
+    headDict[row.id] = head && head->id == row.id ? *head : AtFirst(row);
+  }
 }
 
 void GameMainManager::StartAfresh() {
   for (const AvatarExcelItem& head : GlobalExcelData::avatarExcelData->items) {
-    headDict[head.id] = {.id = head.id, .isShow = head.UnlockType == kFreeHead};
+    headDict[head.id] = AtFirst(head);
   }
   currentPkRewardData.configIndex = 0;
   currentPkRewardData.maxNum = kWinsPerBox;

@@ -59,6 +59,7 @@ class GameMainManager : public LumoSDK::SingleTon<GameMainManager> {
 
  private:
   void StartAfresh();
+  void MatchHeadsToTable();
   void SaveHeads() const;
   void SavePkReward() const;
 

@@ -33,7 +33,7 @@ void OpenContent() try {
   Loader::SetEditorMode(SceneValue<bool>("GameMain", "_isLoadEdit"));
   Loader::OnInit();
 } catch (const std::exception& error) {
-  throw StartUpError("The game's content cannot be loaded. {}", error.what());
+  throw ContentError(error.what());
 }
 
 RunMode ChosenRunMode(const LaunchOptions& options) {

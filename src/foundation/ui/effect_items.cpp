@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/app/dues.h"
 #include "foundation/prelude.h"
 #include "wardrobe/player/player_data.h"
 
@@ -93,7 +94,7 @@ Routine IconFly::FlyIcon(int index, Flight flight) {
   co_await MoveTo(icon, flight.to, kFlightSeconds, Space::kWorld).After(index * kStaggerSeconds);
   const bool last = index == flight.icons - 1;
   if (index == 0) Burst("landing", flight.to);
-  if (flight.on_landing) flight.on_landing(last);
+  if (flight.on_landing) flight.on_landing(index);
   if (!last) {
     icon->SetScale(0);
     co_return;
@@ -112,14 +113,16 @@ void IconFly::Burst(const char* name, Vec2 position) {
 }
 
 void CoinParItem::SetPlay(Vec2 beginpos, Vec2 endpos, int nub, Action anicallback) {
-  const auto pay = [nub](bool last) {
-    PlayerData::CostDiamond(nub / kIcons + (last ? nub % kIcons : 0));
-  };
+  std::array<Action, kIcons> payments;
+  for (int i = 0; i < kIcons; ++i) {
+    const int share = nub / kIcons + (i == kIcons - 1 ? nub % kIcons : 0);
+    payments[i] = Dues::Owe([share] { PlayerData::CostDiamond(share); });
+  }
   Launch({.from = beginpos,
           .to = endpos,
           .icons = kIcons,
           .scatter = kCoinScatter,
-          .on_landing = pay,
+          .on_landing = [payments](int coin) { payments[coin](); },
           .on_end = std::move(anicallback)});
 }
 

@@ -49,7 +49,7 @@ class IconFly : public EffectItem {
     int scatter;  // How far from `from` an icon may pop up, in steps.
     float delay = 0;
     float volume = 1;
-    std::function<void(bool last)> on_landing;
+    std::function<void(int icon)> on_landing;
     Action on_end;
   };
 

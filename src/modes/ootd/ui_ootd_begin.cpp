@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/app/dues.h"
 #include "foundation/prelude.h"
 #include "foundation/tables/cells.h"
 #include "foundation/ui/click_par.h"
@@ -160,7 +161,7 @@ void UiOotdBegin::ClickClose() {
   if (std::exchange(clickhide, true)) return;
   PlayFace("Close");
   if (stage_ == OotdStage::kJudged && !std::exchange(PlayerData::GetDayDressCoin, true)) {
-    Timer::SetTimeout(kCloseSeconds, this, &UiOotdBegin::PayRewards);
+    Timer::SetTimeout(kCloseSeconds, this, Dues::Owe(Bind(this, &UiOotdBegin::PayRewards)));
   }
   Timer::SetTimeout(kCloseSeconds, this, &UiOotdBegin::Hide);
 }

@@ -1,5 +1,6 @@
 #include "modes/order/ui_order_live_end.h"
 
+#include "foundation/app/dues.h"
 #include "foundation/prelude.h"
 #include "foundation/ui/load_spine_panel.h"
 #include "foundation/ui/ui_bubble.h"
@@ -36,11 +37,12 @@ void UiOrderLiveEnd::Collect() {
   layout_.HideOffer();
   StopRoutines();
   SoundHelper::Ins().PlayBackSound();
+  count_order_ = Dues::Owe([] { ++PlayerData::OrderLevel; });
   layout_.PayOut(addnub, Bind(this, &UiOrderLiveEnd::ReturnToMap), kOrderMode);
 }
 
 void UiOrderLiveEnd::ReturnToMap() {
-  ++PlayerData::OrderLevel;
+  count_order_();
   UiCommBg::Ins().SetDefault();
   UiOrderLive::Ins().Hide();
   const auto swap_screens = [this] {

@@ -27,6 +27,7 @@ class UiOrderLiveEnd : public Panel<UiOrderLiveEnd> {
   ResultLayout layout_;
   std::array<Ref<Object>, kOrderStarCount> stararr;
   int addnub = 0;  // The diamonds that collecting pays.
+  Action count_order_;
 };
 
 }  // namespace glamlet

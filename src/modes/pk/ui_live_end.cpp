@@ -1,5 +1,6 @@
 #include "modes/pk/ui_live_end.h"
 
+#include "foundation/app/dues.h"
 #include "foundation/prelude.h"
 #include "foundation/ui/loading_panel.h"
 #include "foundation/ui/ui_bubble.h"
@@ -20,6 +21,11 @@ constexpr const char* kEntrances[] = {"Win", "Draw", "Lose"};  // By verdict.
 constexpr float kStampScale = 1.5f;
 constexpr float kStampSeconds = 0.5f;
 constexpr float kRaysScale = 150;
+
+void AwardTrophy() {
+  ++PlayerData::Trophy;
+  PlayerData::CheckNeedChance();
+}
 
 }  // namespace
 
@@ -95,6 +101,7 @@ void UiLiveEnd::Collect() {
   StopRoutines();
   layout_.HideOffer();
   PlayerData::CostFans(addfunc);
+  if (isWinner == Verdict::kWin) award_trophy_ = Dues::Owe(&AwardTrophy);
   layout_.PayOut(addnub, Bind(this, &UiLiveEnd::Leave), kActivity);
 }
 
@@ -107,8 +114,7 @@ void UiLiveEnd::Leave() {
 
 void UiLiveEnd::LeaveForLeague() {
   Hide();
-  ++PlayerData::Trophy;
-  PlayerData::CheckNeedChance();
+  award_trophy_();
   UiRankList::Ins().SetShow();
 }
 

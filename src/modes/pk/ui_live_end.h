@@ -35,6 +35,7 @@ class UiLiveEnd : public Panel<UiLiveEnd> {
   Verdict isWinner = Verdict::kDraw;
   int addfunc = 0;  // Fans to collect,
   int addnub = 0;   // and diamonds.
+  Action award_trophy_;
 };
 
 }  // namespace glamlet

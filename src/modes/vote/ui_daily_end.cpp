@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/app/dues.h"
 #include "foundation/prelude.h"
 #include "foundation/ui/click_par.h"
 #include "foundation/ui/loading_panel.h"
@@ -23,6 +24,11 @@ constexpr int kReportedLevel = 1;
 constexpr int kDiamondsForVoting = 50;
 constexpr int kDiamondsPerRightAnswer = 10;
 constexpr int kAdvertFactor = 2;
+
+void MarkVoted() {
+  PlayerData::GetMonthDat = PlayerData::TodayStamp();
+  PlayerData::GetDayDailyCoin = true;
+}
 
 }  // namespace
 
@@ -64,6 +70,7 @@ void UiDailyEnd::ClickAd() {
 
 void UiDailyEnd::Pay(int diamonds) {
   if (std::exchange(paid_, true)) return;
+  mark_voted_ = Dues::Owe(&MarkVoted);
   UiManager::_instance->ShowNotClick(true);
   ClickPar::Ins().ShowCoinAni(TextReward->object().world_position(),
                               dimonditem.icon->object().world_position(), -diamonds,
@@ -71,8 +78,7 @@ void UiDailyEnd::Pay(int diamonds) {
 }
 
 void UiDailyEnd::EndVote() {
-  PlayerData::GetMonthDat = PlayerData::TodayStamp();
-  PlayerData::GetDayDailyCoin = true;
+  mark_voted_();
   UiCommBg::Ins().SetDefault();
   UiDaily::Ins().Hide();
   LoadingPanel::Ins().SetShow(Bind(this, &UiDailyEnd::Hide), [] { UiMain::Ins().SetShow(); });

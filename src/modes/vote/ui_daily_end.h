@@ -26,6 +26,7 @@ class UiDailyEnd : public Panel<UiDailyEnd> {
   CoinItem dimonditem;
   int reward = 0;
   bool paid_ = false;
+  Action mark_voted_;
 };
 
 }  // namespace glamlet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "foundation/framework/ease_use.h"
@@ -32,6 +33,23 @@ constexpr Constant kRandomLookLists[] = {Constant::kRandomLookSlots1, Constant::
 DressTheme LevelTheme() { return DressTheme(DressData::GetLevelItem().DressupID); }
 DressTheme TodaysTheme() { return DressTheme(DressData::GetOOTDItem().DressupID); }
 
+bool Fits(BigEquipType slot, int item) {
+  if (slot == BigEquipType::Body) return GlobalExcelData::colorExcelData->Find(item) != nullptr;
+  return item == kNoItem || SlotOf(item) == slot;
+}
+
+// A saved look may name a piece that the tables no longer have. Without it she might be half
+// dressed, so she changes into her first look.
+void MendLook(Look& look) {
+  const Look first = LookOf(kFirstLookPerson);
+  const auto is_sound = [&](const Look::value_type& worn) {
+    return first.contains(worn.first) && Fits(worn.first, worn.second);
+  };
+  if (look.size() == first.size() && std::ranges::all_of(look, is_sound)) return;
+  Log::Error("The saved look makes no sense: using her first one");
+  look = first;
+}
+
 }  // namespace
 
 void DressData::Init() {
@@ -40,6 +58,7 @@ void DressData::Init() {
   KeptLook::Recover();
   MainBodyDataDic = EaseUse::GetGlobleData(DressAssetsPath::MainBodyData, Look());
   if (MainBodyDataDic.empty()) InitBodyData();
+  MendLook(MainBodyDataDic);
 }
 
 void DressData::SetSpine(SpinePeoPleItem& character) { character_ = character; }

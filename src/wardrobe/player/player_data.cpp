@@ -15,6 +15,7 @@
 #include "progression/codex/ui_codex_data.h"
 #include "wardrobe/dress/dress_data.h"
 #include "wardrobe/player/fitment_ad_data.h"
+#include "wardrobe/player/mend_record.h"
 
 namespace glamlet {
 namespace {
@@ -91,6 +92,7 @@ void PlayerData::GetData() {
   SoundHelper::Ins().OtherSoundEnable = SoundSwitch;
   SoundHelper::Ins().BackSoundEnable = MusicSwitch;
   VisitProfile(kLoad);
+  MendRecord();
   InitRankPoeple();
   // Last, so that a load that fails halfway can never overwrite the save.
   IsGuide = true;

@@ -1,6 +1,7 @@
 #include "wardrobe/screens/dress_room/score_bar.h"
 
 #include "engine/skeleton/skeleton_graphic.h"
+#include "foundation/app/dues.h"
 #include "foundation/prelude.h"
 #include "foundation/ui/click_par.h"
 #include "wardrobe/dress/dress_data.h"
@@ -50,11 +51,16 @@ void ScoreBar::Judge(int score) {
 Routine ScoreBar::PlayBoxAni() {
   isplaybox = true;
   BodySpine->Play("open");
+  const Action pay = Dues::Owe(Bind(this, &ScoreBar::PayReward));
   co_await Seconds(kOpeningSeconds);
-  ClickPar::Ins().ShowCoinAni(BodySpine->object().world_position(), purse_->world_position(),
-                              -DressData::GetLevelItem().Reward, {}, "LiveBox");
+  pay();
   co_await Seconds(kPayingSeconds);
   BodySpine->Play("open_end");
+}
+
+void ScoreBar::PayReward() {
+  ClickPar::Ins().ShowCoinAni(BodySpine->object().world_position(), purse_->world_position(),
+                              -DressData::GetLevelItem().Reward, {}, "LiveBox");
 }
 
 }  // namespace glamlet

@@ -23,6 +23,7 @@ class ScoreBar : public UiItemBase {
  private:
   void Judge(int score);
   Routine PlayBoxAni();
+  void PayReward();
 
   Ref<SkeletonGraphic> BodySpine;
   Ref<Image> SoureceFile;

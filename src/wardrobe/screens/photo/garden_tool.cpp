@@ -155,8 +155,11 @@ std::string GardenTool::GetDayDressSprite() {
 
 SpritePtr GardenTool::GetSpriteForPath(const std::string& filePath) {
   try {
-    std::optional<Bitmap> pixels = Bitmap::DecodePhoto(Files::Read(filePath).value_or(""));
-    return pixels ? std::make_shared<Sprite>(Texture::FromBitmap(std::move(*pixels))) : nullptr;
+    const std::optional<std::string> bytes = Files::Read(filePath);
+    if (!bytes) return nullptr;
+    std::optional<Bitmap> pixels = Bitmap::DecodePhoto(*bytes);
+    if (!pixels) throw Error("{} is damaged", filePath);
+    return std::make_shared<Sprite>(Texture::FromBitmap(std::move(*pixels)));
   } catch (const Error& error) {
     Log::Error("The photo was not loaded: {}", error.what());
     return nullptr;

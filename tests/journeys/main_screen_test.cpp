@@ -68,8 +68,9 @@ TEST_F(MainScreen, TheMiniTableShowsHerAmongHerNeighbours) {
 TEST_F(MainScreen, APlaceInTheTopTwentyMovesHerUpOnceOnALaterDay) {
   Json saved = InLeague(20);
   saved["CurPlayData"] = kYesterday;
-  Arrive(saved);
-  Wait(3);
+  Start({.saved = saved});
+  TapWhenReady("UiLoading/bt_next");
+  Wait(5);  // Input stays blocked from the curtain to the end of the ceremony.
   EXPECT_TRUE(Shown("UiMain/rankani/cups2/new"));
   EXPECT_THAT(Tap("UiMain/ButtonRoot/Bt_Live"), Not(HasSubstr("Bt_Live")));
   Gone("UiMain/rankani/show");

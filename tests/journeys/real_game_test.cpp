@@ -9,10 +9,12 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "engine/assets/shipped_files.h"
 #include "engine/core/error.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
 #include "journeys/steps.h"
+#include "support/child_process.h"
 #include "support/virtual_display.h"
 
 namespace glamlet {
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kPatience = 2min;
+constexpr char kLoadedReport[] = "loading加载";  // In the journal, once her progress has loaded.
 
 // Sees a folder's files being made, written, closed and renamed.
 class FolderWatch {
@@ -60,25 +63,29 @@ class RealGame : public Steps {
     fs::remove(data_folder() / "journal.jsonl");
   }
 
-  void Launch(const fs::path& program = "glamlet") {
-    game_.emplace(Strings{"--data", data_folder().path()}, program);
+  void Launch(const fs::path& program = ShippedFiles::Folder() / "glamlet") {
+    game_.emplace(program, Strings{"--data", data_folder().path()});
   }
 
   // The tap that loads her progress.
   void ClickPlay() {
     const std::string window = VirtualDisplay::AwaitWindow("Glamlet");
     const auto give_up = std::chrono::steady_clock::now() + kPatience;
-    while (Files::Read(data_folder() / "journal.jsonl").value_or("").find("app_home") ==
+    while (Files::Read(data_folder() / "journal.jsonl").value_or("").find(kLoadedReport) ==
            std::string::npos) {
       if (std::chrono::steady_clock::now() > give_up) throw Error("The title took no click");
-      VirtualDisplay::Click(window, play_button_);
+      try {
+        VirtualDisplay::Click(window, play_button_);
+      } catch (const Error&) {
+        // The click before may have ended the game; the journal tells.
+      }
       std::this_thread::sleep_for(100ms);
     }
   }
 
   // A copy of the program, with content in which the second half of one bundle is zeros.
   fs::path InstallWithDamaged(const std::string& bundle) {
-    const fs::path built = PlayerProcess::Folder();
+    const fs::path built = ShippedFiles::Folder();
     fs::copy_file(built / "glamlet", installed_ / "glamlet");
     fs::copy(built / "AssetBundle", installed_ / "AssetBundle", fs::copy_options::recursive);
     const fs::path file = installed_ / "AssetBundle/Android" / bundle;
@@ -93,7 +100,7 @@ class RealGame : public Steps {
   VirtualDisplay display_;
   TempFolder installed_;
   PixelSize play_button_;
-  std::optional<PlayerProcess> game_;
+  std::optional<ChildProcess> game_;
 };
 
 // scripts/soak repeats this.

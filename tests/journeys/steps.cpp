@@ -52,7 +52,7 @@ void Steps::DressToTheTheme() {
     OpenTab(slot);
     for (int i = 0;; ++i) {
       const std::string cell = fmt::format("DressPanel/panel/ItemScroll/Viewport/Content/#{}", i);
-      if (marked && !Shown(cell + "/heart")) break;
+      if (!Shown(marked ? cell + "/heart" : cell)) break;
       if (Shown(cell + "/ad")) continue;
       if (!Shown(cell + "/check")) Tap(cell);
       break;

@@ -23,15 +23,20 @@ TEST(LookTest, KeepsItsOrderAndRefusesMalformedText) {
 class DressDataTest : public CharacterTest {
  protected:
   static DressUpExcelItem Item(int id, BigEquipType slot, int score, int lock = 0, int show = 1) {
-    return {.id = id, .SlotID = static_cast<int>(slot), .UnlockType = lock, .Score = score, .Show = show};
+    return {.id = id,
+            .SlotID = static_cast<int>(slot),
+            .UnlockType = lock,
+            .Score = score,
+            .Show = show};
   }
 
   // A wardrobe small enough to work out by hand.
   static void GivenSmallTables() {
-    GlobalExcelData::dressUpExcelData.Load({Item(21, Hair, 10), Item(22, Hair, 15, 1),
-                                            Item(23, Hair, 0, 0, 0), Item(61, Dress, 20)});
+    GlobalExcelData::dressUpExcelData.Load(
+        {Item(21, Hair, 10), Item(22, Hair, 15, 1), Item(23, Hair, 0, 0, 0), Item(61, Dress, 20)});
     GlobalExcelData::liveQuestExcelData.Load({{.id = 1, .DressupID = "2_61_22", .Request = 35}});
-    GlobalExcelData::oOTDExcelData.Load({{.id = 1, .DressupID = "23"}, {.id = 7, .DressupID = "21_61"}});
+    GlobalExcelData::oOTDExcelData.Load(
+        {{.id = 1, .DressupID = "23"}, {.id = 7, .DressupID = "21_61"}});
     GlobalExcelData::collectionPeopleExcelData.Load({{.id = 101, .DressUp = "22_-1_61"}});
   }
 
@@ -52,12 +57,14 @@ TEST_F(DressDataTest, OnlyASavedLookAndTheUnlockedItemsReachTheNextRun) {
   EXPECT_EQ(data_.MainBodyDataDic, LookOf(kPlayer));
 
   data_.SaveDressBody();
-  GivenSmallTables();
-  data_.PutUnlockID(61);
-  data_.SaveSuitID(101);
   DressData next_run;
   next_run.Init();
   EXPECT_EQ(next_run.MainBodyDataDic, her_->GetSpineDressData());
+
+  GivenSmallTables();
+  data_.PutUnlockID(61);
+  data_.SaveSuitID(101);
+  next_run.Init();
   EXPECT_THAT(next_run.UnlockList, ElementsAre(61, 22));
 }
 

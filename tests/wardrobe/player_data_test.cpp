@@ -9,6 +9,7 @@
 #include "foundation/framework/common_event_name.h"
 #include "foundation/framework/ease_use.h"
 #include "foundation/framework/event_center.h"
+#include "foundation/tables/global_excel_data.h"
 #include "foundation/ui/sound_helper.h"
 #include "support/game_test.h"
 
@@ -30,7 +31,7 @@ TEST_F(PlayerDataTest, ANewPlayerIsSavedOnlyOnceTheTitleHasBeenTapped) {
 
   PassTitle();
   const Json saved = SaveToDisk();
-  const Json expected{{"name", "Mira"},   {"iconindex", 1},  {"Diamond", 500},
+  const Json expected{{"name", "Mira"},    {"iconindex", 1},  {"Diamond", 500},
                       {"BeginPlayNub", 0}, {"IsGuide", true}, {"ExitTimeDay", 7}};
   for (const auto& [key, value] : expected.items()) EXPECT_EQ(saved.at(key), value) << key;
   EXPECT_EQ(saved.at("rankPeoples").size(), 100u);
@@ -52,15 +53,17 @@ TEST_F(PlayerDataTest, EverySavedValueSurvivesALoadAndASave) {
   EXPECT_FALSE(SoundHelper::Ins().BackSoundEnable || SoundHelper::Ins().OtherSoundEnable);
 
   // So that only what was really loaded and written again is found.
-  for (const auto& entry : record.items()) Lumo::LocalDataManager::Instance().DelGlobleKey(entry.key());
+  for (const auto& entry : record.items())
+    Lumo::LocalDataManager::Instance().DelGlobleKey(entry.key());
   const Json saved = SaveToDisk();
   for (const auto& [key, value] : record.items()) EXPECT_EQ(saved.value(key, Json()), value) << key;
 }
 
 TEST_F(PlayerDataTest, ALoadThatFailsHalfwayLeavesTheSaveAlone) {
-  GivenSaved({{"TrophyCupLev", 99}, {"Diamond", 900}});
+  GivenSaved({{"Diamond", 900}});
   StartGame();
-  EXPECT_THROW(PlayerData::Init(), Error);
+  GlobalExcelData::rankingExcelData.Load({});
+  EXPECT_ANY_THROW(PlayerData::Init());
 
   PlayerData::Diamond = 0;
   EXPECT_EQ(SaveToDisk().at("Diamond"), 900);

@@ -7,6 +7,7 @@
 #include "player/commands.h"
 #include "player/player.h"
 #include "player/sight.h"
+#include "wardrobe/player/player_data.h"
 
 namespace glamlet {
 namespace {
@@ -18,6 +19,10 @@ constexpr int kMorningHour = 10;
 constexpr int kWardrobeTabs = 13;
 constexpr int kOrderSteps = 6;
 constexpr int kVotes = 5;
+
+std::string CellPath(int cell) {
+  return fmt::format("DressPanel/panel/ItemScroll/Viewport/Content/#{}", cell);
+}
 
 }  // namespace
 
@@ -35,8 +40,8 @@ void Tour::Play() {
     LookAround();
   }
   WallClock::Set(WallClock::Now().Date() + (kSecondsPerDay + kMorningHour * kSecondsPerHour));
-  Do("focus off");
-  Do("focus on");
+  // The game opens the daily modes again only when it starts.
+  PlayerData::GetDayDress = PlayerData::GetDayDailyCoin = false;
 }
 
 void Tour::BrowseMenus() {
@@ -164,7 +169,11 @@ void Tour::Vote() {
 void Tour::TryOnEachTab() {
   for (int tab = 0; tab < kWardrobeTabs; ++tab) {
     Tap(fmt::format("DressPanel/panel/DressType/Viewport/Content/#{}", tab));
-    Tap("DressPanel/panel/ItemScroll/Viewport/Content/#0");
+    player_.Wait(kArrivalSeconds);
+    // Some tabs begin with pieces that are not on show.
+    int cell = 0;
+    while (FindByPath(CellPath(cell)) && !IsShown(CellPath(cell))) ++cell;
+    Tap(CellPath(cell));
   }
 }
 

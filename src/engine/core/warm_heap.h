@@ -4,8 +4,8 @@
 
 namespace glamlet {
 
-// Makes the allocator keep what is freed, and has room for a screen's pictures made ready in the
-// background. Where the system cannot do that, the game is only slower.
+// Has the room that the game's pictures need made ready in the background; the allocator keeps it.
+// Where the system cannot do that, the game is only slower.
 void WarmUpHeap();
 
 }  // namespace glamlet

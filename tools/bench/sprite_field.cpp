@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include <glm/geometric.hpp>
+#include <glm/packing.hpp>
+#include <glm/vec4.hpp>
 
-#include "engine/render/draw_list.h"
+#include "engine/core/color.h"
 
 namespace glamlet {
 namespace {
@@ -19,8 +21,9 @@ Bitmap Paint(PixelSize size, Bitmap::Format format, Color (*color_at)(Vec2)) {
   Bitmap picture(size, format);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      const uint32_t color = PackColor(color_at(Vec2(x, y) / Vec2(size)));
-      std::memcpy(picture.pixel(x, y), &color, format);
+      const auto [r, g, b, a] = color_at(Vec2(x, y) / Vec2(size));
+      const uint32_t premultiplied = glm::packUnorm4x8({r * a, g * a, b * a, a});
+      std::memcpy(picture.pixel(x, y), &premultiplied, format);
     }
   }
   return picture;

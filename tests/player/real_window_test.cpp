@@ -4,8 +4,8 @@
 #include <csignal>
 #include <future>
 
-#include <gmock/gmock.h>
 #include <glm/geometric.hpp>
+#include <gmock/gmock.h>
 
 #include "engine/app/application.h"
 #include "engine/app/window_loop.h"
@@ -106,7 +106,8 @@ std::string ClickPiece(const Person& person, BigEquipType slot, bool locked) {
   Person::Await("the tab", [slot] { return DressData::Instance().currentOpenGroup == slot; });
   const std::string cell = Person::See([locked] {
     for (const Ref<Object>& child : FindByPath(kGrid)->Children()) {
-      if (child->active() && !child->Find("check")->active() && child->Find("ad")->active() == locked) {
+      if (child->active() && !child->Find("check")->active() &&
+          child->Find("ad")->active() == locked) {
         return fmt::format("{}/#{}", kGrid, child->sibling_index());
       }
     }
@@ -165,11 +166,13 @@ TEST(RealWindow, AFirstLookSurvivesClosingAndIsPhotographed) {
 
   Visit([&](const Person& person) {
     TakeAPhoto(person);
-    const Look worn = Person::See([] { return DressData::Instance().GetSpine().GetSpineDressData(); });
+    const Look worn =
+        Person::See([] { return DressData::Instance().GetSpine().GetSpineDressData(); });
     EXPECT_EQ(worn.at(BigEquipType::Dress), unlocked.front());
   });
   const std::filesystem::directory_iterator album(GardenTool::PhotoFolder());
-  EXPECT_EQ(Bitmap::DecodePhoto(Files::Read(album->path()).value()).value().size, PixelSize(1078, 1618));
+  EXPECT_EQ(Bitmap::DecodePhoto(Files::Read(album->path()).value()).value().size,
+            PixelSize(1078, 1618));
 }
 
 }  // namespace

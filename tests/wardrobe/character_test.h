@@ -25,7 +25,8 @@ class CharacterTest : public GameTest {
 
   static std::unique_ptr<SpinePeoPleItem> Build() {
     const Ref<Object> holder = UiManager::_instance->object().AddChild("Holder");
-    auto person = std::make_unique<SpinePeoPleItem>(*holder, DressAssetsPath::DefaultSpineID, false);
+    auto person =
+        std::make_unique<SpinePeoPleItem>(*holder, DressAssetsPath::DefaultSpineID, false);
     person->InitData(kPlayer);
     person->DressBody();
     return person;

@@ -41,7 +41,8 @@ class FitmentADDataTest : public GameTest {
 };
 
 TEST(AbGroupTest, EachGroupTakesItsShareOfTheRolls) {
-  const std::pair<int, const char*> cases[] = {{29, "A"}, {30, "B"}, {60, "C"}, {89, "C"}, {90, "D"}};
+  const std::pair<int, const char*> cases[] = {
+      {29, "A"}, {30, "B"}, {60, "C"}, {89, "C"}, {90, "D"}};
   for (const auto& [roll, group] : cases) {
     EXPECT_EQ(FitmentADData::GroupFor(roll, {"30", "30", "30"}), group) << roll;
   }
@@ -84,7 +85,8 @@ TEST_F(FitmentADDataTest, EachButtonAsksOnEveryFewPressesIfAllowed) {
 }
 
 TEST_F(FitmentADDataTest, TheServerCanHideTheFlaggedItems) {
-  GlobalExcelData::dressUpExcelData.Load({{.id = 21, .SlotID = 2}, {.id = 22, .SlotID = 2, .IPDressup = 1}});
+  GlobalExcelData::dressUpExcelData.Load(
+      {{.id = 21, .SlotID = 2}, {.id = 22, .SlotID = 2, .IPDressup = 1}});
   const auto offered = [] {
     DressData::Instance().InitDressItemUIData();
     return DressData::Instance().DressItemDataDic.at(BigEquipType::Hair).size();

@@ -23,9 +23,10 @@ class LeagueTest : public GameTest {
       ++PlayerData::Trophy;
       PlayerData::CheckNeedChance();
       EXPECT_EQ(PlayerData::LastRank, place_before);
-      EXPECT_EQ(Place(), 1 + std::ranges::count_if(PlayerData::rankPeoples, [](const auto& row) {
-                           return row.cupnub > PlayerData::Trophy;
-                         })) << "she wins ties";
+      EXPECT_EQ(Place(), 1 + std::ranges::count_if(
+                                 PlayerData::rankPeoples,
+                                 [](const auto& row) { return row.cupnub > PlayerData::Trophy; }))
+          << "she wins ties";
     }
     return wins;
   }

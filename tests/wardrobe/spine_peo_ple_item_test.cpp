@@ -23,13 +23,14 @@ class CharacterViewTest : public CharacterTest {
   static std::string Difference(SpinePeoPleItem& one, SpinePeoPleItem& other) {
     for (const Slot& slot : one.bodyGraphic->skeleton().slots()) {
       const Slot& twin = *other.GetSlot(slot.name());
-      if (slot.attachment() != twin.attachment() || slot.color() != twin.color()) return slot.name();
+      if (slot.attachment() != twin.attachment() || slot.color() != twin.color())
+        return slot.name();
     }
     const auto wings = [](SpinePeoPleItem& person) {
       return person.backgraphic ? person.backgraphic->skeleton().data() : nullptr;
     };
-    const bool same_wings =
-        wings(one) == wings(other) && one.peopelback->child_count() == other.peopelback->child_count();
+    const bool same_wings = wings(one) == wings(other) &&
+                            one.peopelback->child_count() == other.peopelback->child_count();
     return same_wings ? "" : "wings";
   }
 

@@ -34,7 +34,8 @@ OrderReaction ReactionTo(int card_score) {
 }
 
 int OrderStars(int total) {
-  return std::ranges::count_if(kOrderTotalsForStars, [total](int needed) { return total >= needed; });
+  return std::ranges::count_if(kOrderTotalsForStars,
+                               [total](int needed) { return total >= needed; });
 }
 
 float OrderBarFill(int total) {

@@ -23,7 +23,8 @@ class UiGuideMask : public Panel<UiGuideMask, WhenHidden::kKept> {
   void Hide() override;
 
   void SetShow(GuideStep GuiIndex) { SetShowA(GuiIndex); }
-  // Three orders in which to meet the modes. B and C begin with a show, and have no step for saving.
+  // Three orders in which to meet the modes. B and C begin with a show, and have no step for
+  // saving.
   void SetShowA(GuideStep GuiIndex);
   void SetShowB(GuideStep GuiIndex);
   void SetShowC(GuideStep GuiIndex);

@@ -26,7 +26,8 @@ void DebugConsole::OnCreate() {
   Find<Button>("Window/bg/Bt_Refresh")->OnClick(this, &DebugConsole::ShowLog);
   Find<Button>("Window/bg/Bt_Sdk")->OnClick(this, &DebugConsole::OpenSdkPanel);
   Find<Button>("Window/bg/Bt_Close")->OnClick(this, [this] { SetOpen(false); });
-  LumoSDK::EventCenter::AddListener(SDKInitType::InitSuccess, this, [this](SDKInitSuccessType sdk) { sdks_up_.insert(sdk); });
+  LumoSDK::EventCenter::AddListener(SDKInitType::InitSuccess, this,
+                                    [this](SDKInitSuccessType sdk) { sdks_up_.insert(sdk); });
 }
 
 void DebugConsole::ShowLog() {

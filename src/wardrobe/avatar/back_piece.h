@@ -1,5 +1,5 @@
-// A pair of wings: a skeleton of its own that rides on a body's back. It is drawn wherever that back
-// is, however the body is placed, scaled, tinted or posed, and not where its own object lies.
+// A pair of wings: a skeleton of its own that rides on a body's back. It is drawn wherever that
+// back is, however the body is placed, scaled, tinted or posed, and not where its own object lies.
 #pragma once
 
 #include "engine/skeleton/skeleton_graphic.h"

@@ -41,7 +41,8 @@ std::vector<std::string> SkinSlotNames() {
   }
   for (const std::string hand : {"handL", "handR"}) {
     names.push_back(hand);
-    for (int shape = 1; shape <= kHandShapes; ++shape) names.push_back(hand + std::to_string(shape));
+    for (int shape = 1; shape <= kHandShapes; ++shape)
+      names.push_back(hand + std::to_string(shape));
   }
   names.insert(names.end(), {"fingerR", "fingerL"});
   return names;
@@ -51,7 +52,9 @@ MaterialPtr MaterialOf(int skeleton) {
   return EaseUse::LoadMat(fmt::format("{}{}/", AssetsPath::SpinePath, skeleton));
 }
 
-const MoveAnimeExcelItem& MoveRow(int id) { return GlobalExcelData::moveAnimeExcelData->Require(id); }
+const MoveAnimeExcelItem& MoveRow(int id) {
+  return GlobalExcelData::moveAnimeExcelData->Require(id);
+}
 
 TrackEntry& PlayMove(SkeletonGraphic& graphic, int id) {
   const MoveAnimeExcelItem& move = MoveRow(id);

@@ -26,8 +26,8 @@ class SpinePeoPleItem : public UiItemBase {
  public:
   static constexpr int kNoAnimation = -1;
 
-  // Builds the body skeleton `id` under `holder`. With `m_needback`, placing, showing and hiding her
-  // act on the holder; without, on her body alone. Her wings follow either way.
+  // Builds the body skeleton `id` under `holder`. With `m_needback`, placing, showing and hiding
+  // her act on the holder; without, on her body alone. Her wings follow either way.
   SpinePeoPleItem(Object& holder, int id, bool m_needback);
 
   void Show() override;

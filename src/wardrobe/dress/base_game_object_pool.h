@@ -17,7 +17,9 @@ class BaseGameObjectPool {
  public:
   static constexpr int m_defaultMaxCount = 100;
 
-  explicit BaseGameObjectPool(std::string poolName) { BaseGameObjectPool::Init(std::move(poolName)); }
+  explicit BaseGameObjectPool(std::string poolName) {
+    BaseGameObjectPool::Init(std::move(poolName));
+  }
   virtual ~BaseGameObjectPool() = default;
 
   virtual void Init(std::string poolName) { m_poolName = std::move(poolName); }

@@ -6,15 +6,15 @@
 #include "engine/locale/localisation.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/template.h"
 #include "foundation/framework/ease_use.h"
-#include "foundation/ui/ui_manager.h"
 #include "foundation/tables/constants.h"
+#include "foundation/ui/ui_manager.h"
 #include "wardrobe/avatar/spine_peo_ple_item.h"
 #include "wardrobe/dress/dress_assets_path.h"
 #include "wardrobe/dress/dress_data.h"
 #include "wardrobe/player/rank_people.h"
-#include "engine/scene/screen.h"
 
 namespace glamlet {
 namespace {
@@ -64,7 +64,9 @@ void DressTools::PlayMainBodyScale(Framing type, Action call) {
   GlideTo(DressingStance(type), kReframeSeconds, std::move(call));
 }
 
-void DressTools::PlayOneDressBodyScale(Framing /*type*/, Action /*call*/) { JumpTo(kSoloShowStance); }
+void DressTools::PlayOneDressBodyScale(Framing /*type*/, Action /*call*/) {
+  JumpTo(kSoloShowStance);
+}
 
 void DressTools::PlayCutBodyScale(Framing type, Action call) {
   if (type == Framing::kNormal) GlideTo(kPhotoStance, kPhotoReframeSeconds, std::move(call));

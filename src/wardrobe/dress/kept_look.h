@@ -1,6 +1,6 @@
 // Looks after the player's own outfit while the solo show or the outfit of the day has her dressed
-// anew. Those modes overwrite the saved look, so for as long as they run her own is in the save too,
-// and a game that is ended halfway gives it back at the next start.
+// anew. Those modes overwrite the saved look, so for as long as they run her own is in the save
+// too, and a game that is ended halfway gives it back at the next start.
 #pragma once
 
 namespace glamlet {

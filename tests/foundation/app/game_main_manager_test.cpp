@@ -26,7 +26,8 @@ class GameMainManagerTest : public GameTest {
 };
 
 TEST_F(GameMainManagerTest, KeepsWonHeadsAndBackgrounds) {
-  EXPECT_EQ(std::ranges::count_if(manager_.HeadDict(), [](auto head) { return head.second.isShow; }), 12);
+  EXPECT_EQ(
+      std::ranges::count_if(manager_.HeadDict(), [](auto head) { return head.second.isShow; }), 12);
   manager_.UnlockHead(1);
   manager_.UnlockHead(13);
   manager_.UnlockBg(5);

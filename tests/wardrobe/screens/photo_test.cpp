@@ -62,7 +62,8 @@ class Photos : public RoomTest {
   static Texts Album() {
     Texts names;
     std::error_code no_folder;
-    for (const auto& file : std::filesystem::directory_iterator(GardenTool::PhotoFolder(), no_folder)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(GardenTool::PhotoFolder(), no_folder)) {
       names.push_back(file.path().filename());
     }
     return names;
@@ -124,7 +125,8 @@ TEST_F(Photos, OneOfTheSameSecondIsKeptBesideTheOtherEvenIfTheScreenCloses) {
   FinishWriting();
   EXPECT_THAT(Album(), UnorderedElementsAre("20260307020509.jpg", "20260307020509_2.jpg"));
   EXPECT_THAT(Toasts(), testing::Contains(Localisation::Text(1401)));
-  const SpritePtr read = GardenTool::GetSpriteForPath(GardenTool::PhotoFolder() / "20260307020509_2.jpg");
+  const SpritePtr read =
+      GardenTool::GetSpriteForPath(GardenTool::PhotoFolder() / "20260307020509_2.jpg");
   EXPECT_TRUE(read->texture->Pixels().bytes == last.bytes);
 }
 

@@ -9,7 +9,9 @@ namespace {
 // Layers are rendered finer than the picture, since bending them softens them.
 constexpr float kOversampling = 1.5f;
 
-Skeleton SkeletonOf(const Cut& cut) { return Skeleton(std::make_shared<SkeletonData>(cut.skeleton)); }
+Skeleton SkeletonOf(const Cut& cut) {
+  return Skeleton(std::make_shared<SkeletonData>(cut.skeleton));
+}
 
 Skeleton DressedBody(const Wardrobe& wardrobe, const Figure& figure, float density) {
   Skeleton body = SkeletonOf(wardrobe.CutOnce(wardrobe.body(), density));

@@ -45,8 +45,8 @@ void PaintTriangle(Vertex a, Vertex b, Vertex c, const Bitmap& texture, Bitmap& 
 
   const Color tint = ColorOf(std::bit_cast<std::array<uint8_t, 4>>(a.color).data());
   const PixelSize first(glm::max(glm::min(a.position, glm::min(b.position, c.position)), 0.f));
-  const PixelSize last = glm::min(
-      PixelSize(glm::max(a.position, glm::max(b.position, c.position))), canvas.size - 1);
+  const PixelSize last =
+      glm::min(PixelSize(glm::max(a.position, glm::max(b.position, c.position))), canvas.size - 1);
   for (int y = first.y; y <= last.y; ++y) {
     for (int x = first.x; x <= last.x; ++x) {
       const Fixed centre = Fixed(x, y) * kSubpixels + kSubpixels / 2;

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
@@ -7,11 +10,15 @@
 namespace glamlet {
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
 using testing::IsEmpty;
 
 constexpr char kSave[] = "DressPanel/rightPanel/saveBtn";
 constexpr char kHand[] = "UiGuideMask/handsicon";
+constexpr char kSparkle[] = "DressPanel/effectPanel/effect_huanzhuang";
+constexpr char kFaceSparkle[] = "DressPanel/effectPanel/faceEffect";
+const std::set<int> kFullBodySlots = {1, 4, 5, 6, 7, 12, 13};
 
 class FirstLook : public Steps {
  protected:
@@ -33,6 +40,8 @@ class FirstLook : public Steps {
     });
     Tap(cell);
     Until(cell + "/check");
+    EXPECT_THAT(Sounds(), Contains("change_dressup"));
+    EXPECT_TRUE(Shown(kFullBodySlots.contains(slot) ? kSparkle : kFaceSparkle)) << slot;
     Wait(1);
     return item;
   }
@@ -59,6 +68,18 @@ TEST_F(FirstLook, IsGuidedSavedAndPhotographedOnTheNextVisit) {
     chosen[slot] = TryOn(slot, /*locked=*/slot == kDress);
   }
   EXPECT_TRUE(Shown(kHand));
+
+  // The tray follows her finger.
+  OpenTab(kDress);
+  const std::string tray = "DressPanel/panel/ItemScroll";
+  const Json box = Get(tray)["rect"];
+  const int x = box[0].get<int>() + box[2].get<int>() / 2;
+  const int y = box[1].get<int>() + box[3].get<int>() * 3 / 4;
+  const int top_before = Get(tray + "/Viewport/Content")["rect"][1];
+  Do(fmt::format("drag {} {} {} {} 0.5", x, y, x, y - 300));
+  Wait(1);
+  EXPECT_LT(Get(tray + "/Viewport/Content")["rect"][1], top_before - 200);
+
   const std::vector<Json> unlocks = Events("item_get");
   ASSERT_EQ(unlocks.size(), 1u);
   EXPECT_EQ(unlocks[0]["item_id"], chosen[kDress]);

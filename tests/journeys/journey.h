@@ -87,6 +87,9 @@ class Journey : public testing::Test {
   Strings EventNames();
   std::vector<Json> Events(const std::string& name);
 
+  // The names of the clips playing now.
+  Strings Sounds() { return Do("sounds")["sounds"]; }
+
   const TempFolder& data_folder() const { return data_folder_; }
 
   void TearDown() override { End(); }

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/faults.h"
 #include "engine/render/screen_capture.h"
 #include "engine/scene/focus.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
 #include "foundation/framework/local_data_manager.h"
@@ -163,6 +165,15 @@ Json TakeEvents(Player&, Arguments& arguments) {
   return {{"events", events}};
 }
 
+Json ListSounds(Player&, Arguments& arguments) {
+  arguments.End();
+  Json sounds = Json::array();
+  for (const Ref<AudioSource>& source : Scene::FindAll<AudioSource>()) {
+    if (source->playing() && source->clip()) sounds.push_back(source->clip()->name());
+  }
+  return {{"sounds", sounds}};
+}
+
 Json ListFaults(Player&, Arguments& arguments) {
   arguments.End();
   return {{"faults", Faults::All()}};
@@ -206,6 +217,7 @@ constexpr Command kCommands[] = {
     {"advert", SetAdvertEnding},
     {"saved", ReadSave},
     {"events", TakeEvents},
+    {"sounds", ListSounds},
     {"faults", ListFaults},
     {"shot", Shot},
     {"monkey", PlayAtRandom},

@@ -14,6 +14,7 @@
 #include "engine/scene/screen.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/save_file.h"
 #include "engine/ui/input.h"
 #include "foundation/app/game_start_up.h"
 #include "foundation/framework/local_data_manager.h"
@@ -75,6 +76,19 @@ class Person {
   }
 
   void TurnWheel() const { VirtualDisplay::Xdotool("click 5"); }
+
+  // Presses on it, moves the mouse up by `pixels` of the window over a few frames, and lets go.
+  void DragUp(const std::string& path, int pixels) const {
+    constexpr int kMoves = 8;
+    const PixelSize from = FlipVertically(See([path] { return AimAt(*FindByPath(path)); })) * zoom_;
+    std::string hand =
+        fmt::format("mousemove --window {} {} {} mousedown 1", window_, from.x, from.y);
+    for (int move = 1; move <= kMoves; ++move) {
+      hand += fmt::format(" sleep 0.03 mousemove --window {} {} {}", window_, from.x,
+                          from.y - pixels * move / kMoves);
+    }
+    VirtualDisplay::Xdotool(hand + " mouseup 1");
+  }
   void CloseWindow() const { VirtualDisplay::AskToClose(window_); }
 
  private:
@@ -130,6 +144,9 @@ void DressUpAndSave(const Person& person) {
   Person::Await("the advert to end", [] { return IsShown("HouseAdvert/Status/Done"); });
   person.Click("HouseAdvert/Bt_Close");
   Person::AwaitShown(dress + "/check");
+  person.DragUp("DressPanel/panel/ItemScroll", 150);
+  Person::Await("the tray to follow the mouse",
+                [] { return FindByPath(kGrid)->anchored_position().y > 100; });
 
   person.Click("DressPanel/rightPanel/saveBtn");
   Person::Await("the main screen", [] { return !IsShown("DressPanel"); });
@@ -149,13 +166,23 @@ void TakeAPhoto(const Person& person) {
 TEST(RealWindow, AFirstLookSurvivesClosingAndIsPhotographed) {
   const VirtualDisplay display;
   const TempFolder folder;
+  // What she wore as she closed the window.
+  const std::filesystem::path notes = folder.path() / "notes";
   // The game's state is static, so the first visit has a process of its own.
   const auto first_visit = [&] {
     DataFolder::Open(folder.path());
-    Visit(&DressUpAndSave);
+    Visit([&](const Person& person) {
+      DressUpAndSave(person);
+      SaveFile worn(notes);
+      worn.Set("look",
+               Person::See([] { return DressData::Instance().GetSpine().GetSpineDressData(); }));
+      if (!worn.Write()) throw Error("The notes were not written");
+    });
     std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
   };
   ASSERT_EXIT(first_visit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+  const Look worn_at_the_close = SaveFile(notes).Get("look", Look());
+  ASSERT_FALSE(worn_at_the_close.empty());
 
   DataFolder::Open(folder.path());
   SaveFile save(Lumo::LocalDataManager::FileOf(Lumo::LocalDataManager::globleDataPath));
@@ -168,6 +195,7 @@ TEST(RealWindow, AFirstLookSurvivesClosingAndIsPhotographed) {
     TakeAPhoto(person);
     const Look worn =
         Person::See([] { return DressData::Instance().GetSpine().GetSpineDressData(); });
+    EXPECT_EQ(worn, worn_at_the_close);
     EXPECT_EQ(worn.at(BigEquipType::Dress), unlocked.front());
   });
   const std::filesystem::directory_iterator album(GardenTool::PhotoFolder());

@@ -8,6 +8,8 @@
 namespace glamlet {
 
 inline constexpr int kPerformanceSeconds = 24;
+// The faces that write the comments: item pictures tx1 to tx21.
+inline constexpr int kViewerHeads = 21;
 
 // How many flowers, flames and thumbs the audience has sent: each PrizeKind, less one.
 using GiftCounts = std::array<int, 3>;

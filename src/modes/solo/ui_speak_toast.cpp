@@ -29,7 +29,6 @@ constexpr Skin kLightText{.text = kWhite,
                           .counter_outline = {0.9868f, 0.3333f, 0.58f, 0}};
 
 constexpr int kMostSteps = 9999;
-constexpr int kViewerHeads = 21;
 constexpr float kGiftBumpScale = 1.2f;
 constexpr float kGiftBumpSeconds = 0.2f;
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/locale/localisation.h"
+#include "foundation/resources/assets_path.h"
 #include "foundation/tables/cells.h"
 #include "foundation/tables/constants.h"
 #include "foundation/tables/global_excel_data.h"
@@ -66,6 +67,13 @@ TEST_F(SoloLevels, HaveSixtyCommentsThatNeedNoBreak) {
     }
     EXPECT_GE(comments.size(), 60u) << language;
     for (const std::string& comment : comments) EXPECT_EQ(BreakComment(comment), comment);
+  }
+}
+
+TEST_F(SoloLevels, HaveAFaceForEveryViewer) {
+  for (int head = 1; head <= kViewerHeads; ++head) {
+    const std::string name = AssetsPath::IconPath + std::string("tx") + std::to_string(head);
+    EXPECT_GT(UiManager::_instance->LoadSprite(name)->size.x, 0) << name;
   }
 }
 

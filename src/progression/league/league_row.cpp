@@ -26,6 +26,8 @@ void LeagueRow::Init(Object& obj) {
 void LeagueRow::SetItem(const RankPeople& rankPeople) {
   RankRow::SetItem(rankPeople);
   RankNub->SetActive(has_medal());
+  // A short league can put any of the first places in any row of the main screen's table.
+  if (has_medal()) RankNub->SetSprite(LeagueSprite("medal_", rankPeople.ranknub));
   ranknubtext->SetActive(!has_medal());
   icon->SetSprite(HeadSprite(rankPeople.iconindex));
 

@@ -17,7 +17,7 @@ class LeagueRow : public RankRow {
   void SetItem(const RankPeople& rankPeople) override;
 
  private:
-  Ref<Image> RankNub;  // The medal, whose picture the template sets.
+  Ref<Image> RankNub;  // The medal of one of the first places.
   Ref<Image> icon;
   Ref<Image> rankbei;       // The league's cup,
   Ref<Image> defaultcupbg;  // on a rival's plate

@@ -6,6 +6,7 @@
 #include "foundation/prelude.h"
 #include "progression/guide/ui_guide_mask.h"
 #include "support/game_test.h"
+#include "support/league_save.h"
 #include "wardrobe/dress/dress_data.h"
 #include "wardrobe/dress/kept_look.h"
 #include "wardrobe/player/player_data.h"
@@ -57,6 +58,17 @@ TEST_F(UiMainTest, AGameEndedDuringAModeStartsInHerOwnLook) {
   const Json saved = SavedNow();
   EXPECT_EQ(saved["MainBodyData"], own_look_);
   EXPECT_TRUE(saved[KeptLook::kSaveKey].empty());
+}
+
+TEST_F(UiMainTest, EachOfTheFirstPlacesShowsItsOwnMedalInTheMiniTable) {
+  // Last of four, she is shown with the second and third places in the top rows.
+  Arrive(InLeague(4, 4));
+  const auto medal = [](int item) {
+    return At(fmt::format("UiMain/RankRoot/RankItem{}/ranknubimg", item))->Get<Image>()->sprite();
+  };
+  EXPECT_THAT(medal(0)->path(), testing::EndsWith("medal_2.png"));
+  EXPECT_THAT(medal(1)->path(), testing::EndsWith("medal_3.png"));
+  EXPECT_FALSE(At("UiMain/RankRoot/RankItem2/ranknubimg")->active());
 }
 
 TEST_F(UiMainTest, HiddenButtonsTakeNoTapsUntilTheyAreBack) {

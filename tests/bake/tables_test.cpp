@@ -28,6 +28,7 @@ const std::map<std::string, std::string> kSoundRows{
      "6,Dress,1,41&51,4_5_6\n7,a,1,0,7\n8,b,1,0,8\n9,c,1,0,9\n10,d,1,0,10\n11,e,1,0,11\n"
      "12,f,1,0,12\n13,g,1,0,13\n"},
     {"Color", "5,FFE8D9,TRUE\n"},
+    {"Avatar", "1,head1,1\n"},
     {"DressUp",
      "21,0,2,0,10,0,1,hair/bob:lilac,0,0,0\n31,0,3,0,0,0,1,a,0,0,0\n41,0,4,0,0,0,1,b,0,0,0\n"
      "51,0,5,0,0,0,1,c,0,0,0\n"},
@@ -43,6 +44,7 @@ void AddWhatTablesReferTo(Bake& bake) {
   bake.Declare(NameKind::kSkeletonSlot, "hat");
   bake.Add({}, {SoundPath("70"), AssetKind::kAudioClip});
   bake.Add({}, {SkeletonPath("8"), AssetKind::kSkeletonData});
+  bake.Add({}, {PicturePath("headicon/head1"), AssetKind::kPicture});
   const Sheet slots = ReadSheet(bake, "Slot");
   for (const SheetRow& slot : slots.rows()) {
     const std::string tab = "DressType/" + slot.id() + "_" + slot["SlotName"].text;
@@ -113,7 +115,9 @@ TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
       {"DressUp", "5,0,2,0,0,0,1,a,0,0,0", "2:1 (id): an item's id must lie above"},
       {"DressUp", "22,0,2,1,0,0,1,a,0,0,0", " more than half of slot 2's items must be free"},
       {"OrderMap", "1,1,10000,0", "2:3 (NPCParam): the customer 10000 needs an id below 100"},
+      {"OrderMap", "2,1,1,0", "2:3 (NPCParam): the customer 1 needs an id below 100 that no"},
       {"OrderMap", "3,1,12,0", "2:3 (NPCParam): there is no term '150312'"},
+      {"CollectionPeople", "5,70,10000,21,1,0", "2:3 (PeopleID): a suit's PeopleID must be its id"},
       {"OrderLevel", "1,70,1,10000,,,0_119,,", "2:7 (Score): the best picks must earn three stars"},
       {"OrderLevel", "1,70,1,10000,,,30_60&30_60,,", "2:7 (Score): the best picks must earn"},
   };

@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/core/wall_clock.h"
 #include "engine/storage/files.h"
+#include "services/config/network_controller.h"
 #include "services/server_test.h"
 #include "support/child_process.h"
 
@@ -79,6 +80,21 @@ TEST_F(FeedbackUploadTest, OnlyAReplyWithCode200IsASuccessAndOnlyAFailedTranspor
     EXPECT_EQ(Upload("Hello"), succeeds);
     EXPECT_EQ(server_->requests().size(), requests_so_far);
   }
+}
+
+TEST_F(FeedbackUploadTest, ASilentServerOrAStrangeCertificateIsAFailure) {
+  Serve({{R"({"code":200,"data":[]})"}, {.stall = true}});
+  Start();
+  const double usual_timeout = std::exchange(NetworkController::defaultTimeout, 0.2);
+  EXPECT_EQ(Upload("Hello"), false);
+  EXPECT_EQ(server_->requests().size(), 3u) << "two tries";
+  EXPECT_EQ(TimesLogged("post request error,result:0"), 2);
+
+  const HttpsServer stranger(std::vector<HttpsServer::Reply>{{}});
+  Http::Route(HttpsServer::kHost, server_->address(), stranger.ca_file());
+  EXPECT_EQ(Upload("Hello"), false);
+  EXPECT_EQ(server_->requests().size(), 3u);
+  NetworkController::defaultTimeout = usual_timeout;
 }
 
 }  // namespace

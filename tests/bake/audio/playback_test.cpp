@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "bake/audio/mp3_encoder.h"
 #include "engine/audio/audio_device.h"
@@ -180,6 +180,18 @@ TEST_F(PlaybackTest, WithoutADeviceASourceKeepsTimeAndDecodesNothing) {
   EXPECT_TRUE(source->playing());
   RunFor(0.2);
   EXPECT_FALSE(source->playing());
+}
+
+TEST_F(PlaybackTest, ASoundCardThatIsNotThereIsOneLineOnTheTerminal) {
+  const std::filesystem::path settings = folder_ / "asound.conf";
+  std::ofstream(settings) << R"(pcm.!default { type plug slave.pcm "not-there" })";
+  setenv("ALSA_CONFIG_PATH", settings.c_str(), 1);
+  testing::internal::CaptureStderr();
+  OpenDevice("alsa");
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  unsetenv("ALSA_CONFIG_PATH");
+  ASSERT_FALSE(AudioDevice::is_open());
+  EXPECT_THAT(terminal, testing::MatchesRegex("[^\n]*Playing without sound[^\n]*\n"));
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ void AddWhatTablesReferTo(Bake& bake) {
   }
 }
 
+// Rows 1 to `count`, each followed by `rest`.
+std::string Numbered(int count, const std::string& rest) {
+  std::string rows;
+  for (int id = 1; id <= count; ++id) rows += (id > 1 ? "\n" : "") + std::to_string(id) + rest;
+  return rows;
+}
+
 class BakeTablesTest : public BakeTest {
  protected:
   // Bakes the sound rows, with `row` as the first row of `sheet`.
@@ -101,6 +108,9 @@ TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
       {"MoveAnime", "20,0,jump,true,,0", "3:2 (ImgID): the picture 0 shows 'jump'"},
       {"Trophy", "11,1,1,1,1", "2:1 (id): there is no asset"},
       {"Ranking", "1,50,10,5,5", "2:5 (MaxTrophy): MaxTrophy must be above MinTrophy"},
+      {"DressShop", Numbered(9, ",1,70,1,100,0"), "10:1 (id): the boutique has room for 8 rows"},
+      {"Trophy", Numbered(11, ",1,1,1,1"), "12:1 (id): the road has room for 10 rows"},
+      {"CollectionPeople", "101,70,10000,-1,4,0", "2:5 (UnlockType): expected 1 to 3, found 4"},
       // Whatever could leave somebody half dressed.
       {"People", "2,0,999,2_21&1_5&3_31&4_41&5_51" + kNothingElse + ",8",
        "2:4 (InitialDressUp): a look lists all 13"},

@@ -197,7 +197,7 @@
   COLUMN(int, Name, Term())                                       \
   COLUMN(int, PeopleID, Both(Row("People"), Picture("Codex/{}"))) \
   COLUMN(std::string, DressUp, List(Or("-1", Row("DressUp"))))    \
-  COLUMN(int, UnlockType, Int())                                  \
+  COLUMN(int, UnlockType, Int(1, 3))                              \
   COLUMN(int, Number, Int(0))
 
 // Head icons. UnlockType 1 can be chosen from the start.

@@ -6,6 +6,7 @@
 #include "foundation/ui/panel.h"
 #include "foundation/ui/ui_item_base.h"
 #include "progression/shop/road_rules.h"
+#include "progression/shop/window_rows.h"
 
 namespace glamlet {
 
@@ -48,7 +49,7 @@ class UiRoad : public Panel<UiRoad> {
   Routine PlayFallingDue(int needid, float progress);
   void ClickHide();
 
-  std::array<RoadItem, 10> roadItems;
+  std::array<RoadItem, kRoadStages> roadItems;
   Ref<Object> border;
   Ref<Object> moveroot;
   Ref<Image> slin;        // The bar,

@@ -5,6 +5,7 @@
 
 #include "foundation/ui/panel.h"
 #include "foundation/ui/ui_item_base.h"
+#include "progression/shop/window_rows.h"
 
 namespace glamlet {
 
@@ -44,7 +45,7 @@ class UiShop : public Panel<UiShop> {
 
   Ref<Object> border;
   Ref<Object> content;
-  std::array<ShopItem, 8> shopItems;
+  std::array<ShopItem, kShopRows> shopItems;
 };
 
 }  // namespace glamlet

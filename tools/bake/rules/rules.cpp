@@ -6,6 +6,7 @@
 #include "bake/tables/shapes.h"
 #include "foundation/tables/cells.h"
 #include "foundation/tables/constants.h"
+#include "progression/shop/window_rows.h"
 
 namespace glamlet {
 namespace {
@@ -69,6 +70,19 @@ void VotesComeInPairs(Bake& bake, const Sheets& sheets) {
   }
 }
 
+void WindowsHaveRoomForTheirRows(Bake& bake, const Sheets& sheets) {
+  const struct {
+    const char* sheet;
+    int most;
+    const char* window;
+  } windows[] = {{"DressShop", kShopRows, "the boutique"}, {"Trophy", kRoadStages, "the road"}};
+  for (const auto& [sheet, most, window] : windows) {
+    const std::vector<SheetRow>& rows = sheets.at(sheet).rows();
+    if (std::ssize(rows) <= most) continue;
+    bake.Refuse(rows[most]["id"].place, fmt::format("{} has room for {} rows", window, most));
+  }
+}
+
 // A new rule goes here. The rules of one mode may have a file of their own in this folder.
 constexpr void (*kRules[])(Bake&, const Sheets&) = {
     ConstantsHaveTheirShapes,
@@ -77,6 +91,7 @@ constexpr void (*kRules[])(Bake&, const Sheets&) = {
     SuitsShareTheirPersonsId,
     LeaguesHaveARangeOfTrophies,
     VotesComeInPairs,
+    WindowsHaveRoomForTheirRows,
     SlotsFitTheDressingRules,
     SlotsHaveTabs,
     PhotoPosesHavePictures,

@@ -12,6 +12,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
+// Given by five stars, by the boutique's second row and by the road's first and fifth stages.
+constexpr int kRatingSuit = 124, kSecondShopSuit = 102, kFirstRoadSuit = 118, kFifthRoadSuit = 113;
 constexpr char kNextPage[] = "UiCodex/bg/showViewNode/rightBtn";
 constexpr char kHand[] = "UiGuideMask/handsicon";
 constexpr int kRubyGown = 60041;  // Of suit 103, the first on the second page.
@@ -158,6 +160,7 @@ TEST_F(Suits, FiveStarsAreRewardedOnceOnHerReturnFromTheStore) {
   EXPECT_EQ(WatchShowcase(), "Neon Nova");
   EXPECT_THAT(Wardrobe(), Contains(40102));  // Saving takes the focus away once more.
   EXPECT_THAT(Events("activity_reward"), SizeIs(1));
+  EXPECT_EQ(Entry(kRatingSuit)["isUnlock"], true);  // The book sells her no suit she has.
 
   Restart();
   PassTitle();
@@ -195,6 +198,7 @@ TEST_F(Suits, TheBoutiqueOpensAtTheFirstSuitNotBoughtAndSellsWhatSheCanAfford) {
   EXPECT_EQ(saved["Diamond"], 100);
   EXPECT_THAT(saved["hasshop"], ElementsAre(1, 2));
   EXPECT_THAT(saved["UnlockDressList"], Contains(saved["MainBodyData"]["4"]));
+  EXPECT_EQ(saved["SaveCodexDict"][std::to_string(kSecondShopSuit)]["isUnlock"], true);
 }
 
 TEST_F(Suits, TheRoadRevealsANewStageOrHandsOverAllThatIsDue) {
@@ -213,6 +217,7 @@ TEST_F(Suits, TheRoadRevealsANewStageOrHandsOverAllThatIsDue) {
   EXPECT_THAT(Sprite(stages + "3"), EndsWith("banner_rec_4.png"));
   EXPECT_THAT(Sprite(stages + "5"), EndsWith("banner_lock_6.png"));
   EXPECT_THAT(Wardrobe(), Contains(40062));
+  for (const int suit : {kFirstRoadSuit, kFifthRoadSuit}) EXPECT_EQ(Entry(suit)["isUnlock"], true);
 }
 
 TEST_F(Suits, TheStepChooserCanBeLeftOnlyOnceSheHasFans) {

@@ -17,15 +17,19 @@ constexpr char kAdvertPlacement[] = "图鉴解锁套装";
 constexpr int kTermTooFewDiamonds = 333;
 
 void Grant(int suit, const Action& celebrate) {
-  DressData::Instance().SaveSuitID(suit);
+  GiveSuit(suit);
   DressData::Instance().UpdateDressItemSelect();  // The dressing room may be open underneath.
-  UiCodexData::Instance().UnlockCodex(suit);
   AnalyticsControllerClient::AnalyticsGet("suit", "collection", suit, /*lv=*/0, /*nub=*/1);
   celebrate();
   if (const Ref<UiCodex> book = UiCodex::Loaded()) book->UpdateItem();
 }
 
 }  // namespace
+
+void GiveSuit(int suit) {
+  DressData::Instance().SaveSuitID(suit);
+  UiCodexData::Instance().UnlockCodex(suit);
+}
 
 SuitOffer OfferFor(int suit) {
   if (UiCodexData::Instance().GetCodexData(suit).isUnlock) return SuitOffer::kOwned;

@@ -11,6 +11,9 @@ enum class SuitOffer { kAdvert = 1, kDiamonds = 2, kTrophies = 3, kOwned };
 
 SuitOffer OfferFor(int suit);
 
+// Her pieces of the suit and its entry in the book, for a suit won or bought outside the book.
+void GiveSuit(int suit);
+
 // The suit is hers once the advert pays, even if the screen that asked is gone by then: tie
 // `celebrate` to that screen with Bind.
 void UnlockSuitByAdvert(int suit, Action celebrate);

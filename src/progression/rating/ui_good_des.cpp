@@ -1,6 +1,7 @@
 #include "progression/rating/ui_good_des.h"
 
 #include "foundation/prelude.h"
+#include "progression/codex/ui_codex_data.h"
 #include "services/analytics/analytics_controller_client.h"
 #include "wardrobe/dress/dress_data.h"
 #include "wardrobe/screens/suit_reward/grow_cut_panel.h"
@@ -100,7 +101,9 @@ void UiGoodDes::GetPrize() {
   for (const int item : ConstantInts(Constant::kRatingRewardItems)) {
     DressData::Instance().PutUnlockID(item);
   }
-  GrowCutPanel::Ins().SetShow(ConstantInt(Constant::kRatingRewardSuit));
+  const int suit = ConstantInt(Constant::kRatingRewardSuit);
+  UiCodexData::Instance().UnlockCodex(suit);
+  GrowCutPanel::Ins().SetShow(suit);
   Hide();
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "foundation/prelude.h"
+#include "progression/codex/suit_offer.h"
 #include "progression/main/ui_main.h"
 #include "progression/shop/border_motion.h"
 #include "progression/shop/wear_suit.h"
-#include "wardrobe/dress/dress_data.h"
 #include "wardrobe/player/player_data.h"
 #include "wardrobe/screens/suit_reward/grow_cut_panel.h"
 
@@ -65,7 +65,7 @@ void UiRoad::ShowStages(int needid) {
     const TrophyExcelItem& stage = Stages()[i];
     StageState state = i + 1 == needid ? StageState::kLocked : StateOf(stage, PlayerData::Fans);
     if (needid == kNoNewStage && state == StageState::kClaimable) {
-      DressData::Instance().SaveSuitID(stage.PeopleID);
+      GiveSuit(stage.PeopleID);
       state = StageState::kReceived;
     }
     roadItems.at(i).SetItem(state, i + 1, stage.PeopleID, FansDue(stage));
@@ -138,7 +138,7 @@ void UiRoad::RoadItem::PlayAni() {
 }
 
 void UiRoad::RoadItem::ClickGet() {
-  DressData::Instance().SaveSuitID(peopleid);
+  GiveSuit(peopleid);
   GrowCutPanel::Ins().SetShow(peopleid);
   ShowState(StageState::kReceived);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/prelude.h"
 #include "foundation/ui/ui_bubble.h"
+#include "progression/codex/suit_offer.h"
 #include "progression/shop/border_motion.h"
 #include "progression/shop/wear_suit.h"
 #include "wardrobe/dress/dress_data.h"
@@ -102,7 +103,7 @@ void UiShop::ShopItem::ClickBuy() {
   GrowCutPanel::Ins().SetShow(row.PeopleID);
   PlayerData::CostDiamond(row.Price);
   PlayerData::hasshop.push_back(row.id);
-  DressData::Instance().SaveSuitID(row.PeopleID);
+  GiveSuit(row.PeopleID);
   Ins().UpdateItem();
 }
 

@@ -30,8 +30,13 @@ install_missing_packages() {
   mapfile -t missing < <(comm -23 <(wanted_packages | sort) <(installed_packages | sort))
   ((${#missing[@]} > 0)) || return 0
 
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    fail "$(printf '%s\n  %s\n%s\n  %s' \
+      "these Debian packages are missing, and there is no sudo to install them with:" \
+      "${missing[*]}" "Have root install them, then try again:" \
+      "apt-get update && apt-get install --no-install-recommends ${missing[*]}")"
+  fi
   announce "Installing ${missing[*]}"
-  ((EUID == 0)) || command -v sudo >/dev/null || fail "there is no sudo; install them as root"
   as_root apt-get update >&2 || announce "Some package lists are out of date; trying anyway"
   as_root env DEBIAN_FRONTEND=noninteractive \
     apt-get install --yes --no-install-recommends "${missing[@]}" >&2 </dev/null ||

@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/random.h"
+#include "engine/core/threads.h"
 #include "engine/core/wall_clock.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas_group.h"
@@ -74,6 +75,9 @@ void GameTest::GivenSaved(const Json& values) {
   ASSERT_TRUE(file.Write());
 }
 
-Json GameTest::Saved() { return SaveFile::Peek(Lumo::LocalDataManager::GlobalFile()); }
+Json GameTest::Saved() {
+  Background::WaitForAll();  // Focus loss writes on another thread.
+  return SaveFile::Peek(Lumo::LocalDataManager::GlobalFile());
+}
 
 }  // namespace glamlet

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/faults.h"
+#include "engine/core/threads.h"
 #include "engine/render/screen_capture.h"
 #include "engine/scene/focus.h"
 #include "engine/scene/scene.h"
@@ -131,6 +132,8 @@ Json Open(Player& player, Arguments& arguments) {
 
 Json SetFocus(Player&, Arguments& arguments) {
   Focus::SetWindowFocused(OnOrOff(arguments));
+  // A phone lets an app that has lost its focus finish writing its save before it may end it.
+  Background::WaitForAll();
   return {};
 }
 
@@ -153,6 +156,7 @@ Json SetAdvertEnding(Player& player, Arguments& arguments) {
 
 Json ReadSave(Player&, Arguments& arguments) {
   arguments.End();
+  Background::WaitForAll();  // For a save under way since an advert took the focus.
   return {{"saved", SaveFile::Peek(Lumo::LocalDataManager::GlobalFile())}};
 }
 

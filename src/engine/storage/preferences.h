@@ -22,6 +22,8 @@ class Preferences {
 
   // Writes what has changed. After a failure, which is logged, the next call tries again.
   static void Flush();
+  // The same on another thread, which is how focus loss writes them.
+  static void FlushInBackground();
 
  private:
   static SaveFile& File();

@@ -1,9 +1,12 @@
 #include "engine/storage/save_file.h"
 
+#include <future>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/byte_stream.h"
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/storage/files.h"
 
 namespace glamlet {
@@ -76,6 +79,29 @@ void KeepAsBackup(const fs::path& path) {
   Files::Rename(path, BackupOf(path));
 }
 
+// Finished once the last write asked for has ended. Main thread only.
+std::shared_future<void>& LastWrite() {
+  static std::shared_future<void> last;
+  return last;
+}
+
+void WaitForWrites() {
+  if (LastWrite().valid()) LastWrite().wait();
+}
+
+bool WriteEncoded(const fs::path& path, const std::string& bytes, SaveFile::Condition condition) {
+  try {
+    if (condition == SaveFile::Condition::kUnreadable) {
+      throw Error("It could not be read at the start");
+    }
+    Files::WriteAtomically(path, bytes, [&] { KeepAsBackup(path); });
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("{} was not saved. {}", path.string(), error.what());
+    return false;
+  }
+}
+
 // For a save that is not good itself. Tells the log what that means for the player.
 SaveFile::Condition Diagnose(const Copy& current, const Copy& backup) {
   for (const Copy* copy : {&current, &backup}) {
@@ -132,14 +158,20 @@ void SaveFile::Delete(const fs::path& path) {
 void SaveFile::Remove(std::string_view key) { values_->erase(std::string(key)); }
 
 bool SaveFile::Write() const {
-  try {
-    if (condition_ == Condition::kUnreadable) throw Error("It could not be read at the start");
-    Files::WriteAtomically(path_, Encode(*values_), [this] { KeepAsBackup(path_); });
-    return true;
-  } catch (const std::exception& error) {
-    Log::Error("{} was not saved. {}", path_.string(), error.what());
-    return false;
-  }
+  WaitForWrites();
+  return WriteEncoded(path_, Encode(*values_), condition_);
+}
+
+void SaveFile::WriteInBackground(std::function<void(bool written)> done) const {
+  auto finished = std::make_shared<std::promise<void>>();
+  std::shared_future<void> before = std::exchange(LastWrite(), finished->get_future().share());
+  Background::Run([before = std::move(before), finished, path = path_, bytes = Encode(*values_),
+                   condition = condition_, done = std::move(done)] {
+    if (before.valid()) before.wait();
+    const bool written = WriteEncoded(path, bytes, condition);
+    finished->set_value();
+    if (done) MainThread::Post([done, written] { done(written); });
+  });
 }
 
 const Json* SaveFile::Find(std::string_view key) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ class SaveFile {
   // Writes all values to disk, or logs why it could not. However it ends, even with the process
   // killed, the next opening finds either all the old values or all the new.
   [[nodiscard]] bool Write() const;
+  // The same on another thread, as the values stand now, so that a slow disk holds up no frame.
+  // `done` is told on the main thread whether it was written. Writes of every file land in the
+  // order asked for, and Write waits for those still under way.
+  void WriteInBackground(std::function<void(bool written)> done) const;
 
  private:
   const Json* Find(std::string_view key) const;

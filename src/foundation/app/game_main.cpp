@@ -45,9 +45,11 @@ void TellOfSaveTrouble() {
 void Save() {
   // Guarded, so that nothing keeps the file from being written.
   Guarded(&PlayerData::SaveData);
-  if (Lumo::LocalDataManager::Instance().SyncGlobleData()) return;
-  // Game time stands still from here on, so the toast waits for the player's return.
-  Tell(DataFolder::writable() ? "save_failed" : "save_read_only");
+  // In the background: a busy disk can take a tenth of a second, which would show as a hitch.
+  Lumo::LocalDataManager::Instance().SyncGlobleDataInBackground([](bool written) {
+    // Game time stands still from here on, so the toast waits for the player's return.
+    if (!written) Tell(DataFolder::writable() ? "save_failed" : "save_read_only");
+  });
 }
 
 void OnPlayerLeaving() {

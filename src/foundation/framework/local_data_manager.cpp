@@ -31,6 +31,11 @@ bool LocalDataManager::DelGlobleKey(std::string_view key) {
 
 bool LocalDataManager::SyncGlobleData() { return !isInit() || globleData->Write(); }
 
+void LocalDataManager::SyncGlobleDataInBackground(std::function<void(bool written)> done) {
+  if (!isInit()) return done(true);
+  globleData->WriteInBackground(std::move(done));
+}
+
 bool LocalDataManager::FileExists(const std::string& path) const {
   return cache_.contains(FileOf(path)) || SaveFile::Exists(FileOf(path));
 }

@@ -51,6 +51,8 @@ class LocalDataManager : public LumoSDK::SingleTon<LocalDataManager> {
   // Does nothing before init. Like all that write to disk here, it answers false when the write
   // failed, and the log says why.
   bool SyncGlobleData();
+  // The same on another thread; `done` is told on the main thread whether it was written.
+  void SyncGlobleDataInBackground(std::function<void(bool written)> done);
 
   // Other save files, each held in memory from its first use.
   bool FileExists(const std::string& path) const;

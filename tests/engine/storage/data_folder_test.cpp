@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 
+#include "engine/core/threads.h"
 #include "engine/frame_loop.h"
 #include "engine/scene/focus.h"
 #include "engine/storage/preferences.h"
@@ -61,6 +62,7 @@ TEST(PreferencesTest, ReachTheDiskAtFocusLossAndShutDownOnly) {
 
   Focus::SetWindowFocused(false);
   Preferences::Set("seconds", 2);
+  Background::WaitForAll();  // The focus loss writes on another thread.
   EXPECT_EQ(on_disk(), R"({"seconds":1})");
 
   FrameLoop::ShutDown();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/storage/files.h"
 #include "failing_disk.h"
 #include "support/temp_folder.h"
@@ -232,6 +233,31 @@ TEST_F(SaveFileTest, ASaveThatCouldNotBeReadIsNeverReplaced) {
     EXPECT_FALSE(file.Write());
     EXPECT_EQ(FilesOnDisk(), before);
   }
+}
+
+TEST_F(SaveFileTest, WritesInTheBackgroundLandInOrderAndTellTheMainThread) {
+  SaveFile file(path_);
+  std::vector<bool> told;
+  const auto tell = [&](bool written) { told.push_back(written); };
+  for (const int level : {1, 2, 3}) {
+    file.Set("level", level);
+    file.WriteInBackground(tell);
+  }
+  file.Set("level", 4);  // After the last write was asked for, so it is not in it.
+  Background::WaitForAll();
+  EXPECT_EQ(SavedLevel(), 3);
+  EXPECT_THAT(told, testing::IsEmpty());
+  MainThread::RunPosted();
+  EXPECT_THAT(told, ElementsAre(true, true, true));
+
+  told.clear();
+  const FailingDisk disk([](std::string_view call) { return call == "fsync" ? EIO : 0; });
+  file.WriteInBackground(tell);
+  EXPECT_FALSE(file.Write());  // Waits for the one under way, which must not land after it.
+  Background::WaitForAll();
+  MainThread::RunPosted();
+  EXPECT_THAT(told, ElementsAre(false));
+  EXPECT_EQ(SavedLevel(), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/shipped_files.h"
+#include "engine/core/threads.h"
 #include "engine/scene/focus.h"
 #include "foundation/framework/local_data_manager.h"
 #include "foundation/prelude.h"
@@ -77,6 +78,7 @@ TEST_F(GameMainTest, ASaveThatFailsIsToldWhenThePlayerReturns) {
   std::ofstream(folder) << "in the way";
 
   Focus::SetWindowFocused(false);
+  Background::WaitForAll();
   RunFor(5);
   Focus::SetWindowFocused(true);
   Step();

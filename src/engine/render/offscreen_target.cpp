@@ -1,12 +1,23 @@
 #include "engine/render/offscreen_target.h"
 
-#include <algorithm>
-
 #include <GLES3/gl3.h>
 
 #include "engine/core/error.h"
 
 namespace glamlet {
+namespace {
+
+// Byte by byte, which the compiler turns into a quick loop; copying each pixel as a range of three
+// bytes took most of a photo's time.
+void DropAlpha(const uint8_t* rgba, uint8_t* rgb, int pixels) {
+  for (int pixel = 0; pixel < pixels; ++pixel, rgba += Bitmap::kRgba, rgb += Bitmap::kRgb) {
+    rgb[0] = rgba[0];
+    rgb[1] = rgba[1];
+    rgb[2] = rgba[2];
+  }
+}
+
+}  // namespace
 
 OffscreenTarget::OffscreenTarget(PixelSize size) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_framebuffer_);
@@ -30,11 +41,7 @@ Bitmap OffscreenTarget::Read(const PixelRect& area) const {
 
   Bitmap picture(area.size, Bitmap::kRgb);
   for (int y = 0; y < area.size.y; ++y) {
-    const uint8_t* from = raw.pixel(0, area.size.y - 1 - y);
-    uint8_t* to = picture.pixel(0, y);
-    for (int x = 0; x < area.size.x; ++x, from += Bitmap::kRgba, to += Bitmap::kRgb) {
-      std::copy_n(from, int{Bitmap::kRgb}, to);
-    }
+    DropAlpha(raw.pixel(0, area.size.y - 1 - y), picture.pixel(0, y), area.size.x);
   }
   return picture;
 }

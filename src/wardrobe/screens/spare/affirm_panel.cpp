@@ -22,6 +22,7 @@ void AffirmPanel::Init(Object& obj) {
   sheet_ = Find("panel");
   const Ref<Object> offer = Find("panel/ItemScroll/bg");
   goldBtn = offer->Find<Button>("goldBtn");
+  thumb_.emplace(*offer->Find("card/thumb"));
   goldBtn->OnClick(this, &AffirmPanel::GoldCallBack);
   offer->Find<Button>("videoBtn")->OnClick(this, &AffirmPanel::VideoCallBack);
   offer->Find<Button>("clsoeBtn")->OnClick(this, &AffirmPanel::CloseCallBack);
@@ -33,6 +34,7 @@ void AffirmPanel::SetShow(int dressID, const Look& look) {
   SetPanelFirst();
   OldDic = look;
   dressData = &GlobalExcelData::dressUpExcelData->Require(dressID);
+  thumb_->SetItem(dressID);
   ShowPrice();
 
   height = _obj->size().y;

@@ -2,7 +2,10 @@
 // No screen opens it yet.
 #pragma once
 
+#include <optional>
+
 #include "foundation/ui/panel.h"
+#include "wardrobe/avatar/image_item.h"
 #include "wardrobe/dress/dress_assets_path.h"
 #include "wardrobe/dress/look.h"
 
@@ -33,6 +36,7 @@ class AffirmPanel : public Panel<AffirmPanel, WhenHidden::kKept> {
   Look OldDic;
   const DressUpExcelItem* dressData = nullptr;
   Ref<Button> goldBtn;
+  std::optional<ImageItem> thumb_;  // The piece on offer, on its card.
   Ref<Object> mb;
   Ref<Object> sheet_;
   float height = 0;  // Of the canvas.

@@ -1,5 +1,6 @@
 #include "bench/timed_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <GLES3/gl3.h>
@@ -44,6 +45,7 @@ TimedGame::~TimedGame() {
 
 void TimedGame::EndFrame() {
   if (hurry_ && Time::frame() % *hurry_ != 0) return;
+  const auto stepped = Timings::Clock::now();
   Renderer& renderer = Renderer::Get();
   renderer.Record(kWindow);
   const auto recorded = Timings::Clock::now();
@@ -53,9 +55,31 @@ void TimedGame::EndFrame() {
   if (hurry_) return;
 
   const std::vector<std::string> panels = ShownPanels();
-  ScreenTimes& times = screens_[panels.empty() ? "none" : panels.back()];
+  const std::string screen = panels.empty() ? "none" : panels.back();
+  ScreenTimes& times = screens_[screen];
   times.own_work.Add(recorded - frame_start_);
   times.frames.Add(finished - frame_start_);
+  KeepIfSlow(times, {.frame = Time::frame(),
+                     .since_shown = FramesOnTop(screen),
+                     .step_ms = Timings::Milliseconds(stepped - frame_start_).count(),
+                     .record_ms = Timings::Milliseconds(recorded - stepped).count()});
+}
+
+int64_t TimedGame::FramesOnTop(const std::string& screen) {
+  if (screen != top_screen_) {
+    top_screen_ = screen;
+    top_since_ = Time::frame();
+  }
+  return Time::frame() - top_since_;
+}
+
+void TimedGame::KeepIfSlow(ScreenTimes& times, SlowFrame frame) {
+  std::vector<SlowFrame>& slowest = times.slowest;
+  const auto longer = [](const SlowFrame& a, const SlowFrame& b) {
+    return a.own_work_ms() > b.own_work_ms();
+  };
+  slowest.insert(std::ranges::upper_bound(slowest, frame, longer), frame);
+  if (slowest.size() > kSlowFramesKept) slowest.pop_back();
 }
 
 }  // namespace glamlet

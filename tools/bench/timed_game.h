@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/timings.h"
 #include "engine/audio/audio_device.h"
@@ -17,10 +18,22 @@ namespace glamlet {
 
 class TimedGame : public Owner {
  public:
+  // A frame whose own work was among the longest of its screen, for finding out what it did.
+  struct SlowFrame {
+    int64_t frame;        // Of the game.
+    int64_t since_shown;  // How many frames its screen had been on top.
+    double step_ms;       // The game's step.
+    double record_ms;     // Making the draw list, which is the rest of the own work.
+    double own_work_ms() const { return step_ms + record_ms; }
+  };
   struct ScreenTimes {
     Timings frames;    // From the frame's first step until the driver has finished its picture.
     Timings own_work;  // The part of that before the GL calls.
+    std::vector<SlowFrame> slowest;  // Longest first.
   };
+  // How many of the slowest frames each screen keeps: enough to show those that set its 99th
+  // percentile.
+  static constexpr size_t kSlowFramesKept = 4;
 
   // Draws the first frame. `saved` is a JSON object of keys to start with.
   explicit TimedGame(const std::string& saved = "");
@@ -35,6 +48,8 @@ class TimedGame : public Owner {
  private:
   void BeginFrame() { frame_start_ = Timings::Clock::now(); }
   void EndFrame();
+  void KeepIfSlow(ScreenTimes& times, SlowFrame frame);
+  int64_t FramesOnTop(const std::string& screen);
 
   std::filesystem::path data_folder_;
   std::optional<AudioDevice> audio_device_;
@@ -42,6 +57,8 @@ class TimedGame : public Owner {
   std::optional<OffscreenTarget> window_;
   std::map<std::string, ScreenTimes> screens_;
   Timings::Clock::time_point frame_start_;
+  std::string top_screen_;
+  int64_t top_since_ = 0;
   std::optional<int> hurry_;
 };
 

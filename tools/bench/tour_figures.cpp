@@ -28,6 +28,18 @@ double PeakMegabytes() {
   return usage.ru_maxrss / kKilobytesPerMegabyte;
 }
 
+// For each screen over the limit, the frames that put it there.
+void PrintSlowFrames(const TimedGame& game) {
+  for (const auto& [name, times] : game.screens()) {
+    if (times.own_work.Percentile(99) <= kMostOwnWorkMs) continue;
+    fmt::print(stderr, "{} spent longest on:\n", name);
+    for (const TimedGame::SlowFrame& slow : times.slowest) {
+      fmt::print(stderr, "  frame {} ({} on top): {:.2f} ms step, {:.2f} ms draw list\n",
+                 slow.frame, slow.since_shown, slow.step_ms, slow.record_ms);
+    }
+  }
+}
+
 Figures FrameFigures(const TimedGame& game) {
   static constexpr char kRow[] = "{:<22}{:>8}{:>10.2f}{:>10.2f}{:>10.2f}{:>10.2f}{:>10.2f}\n";
   fmt::print(stderr, "{:<22}{:>8}{:>10}{:>10}{:>10}{:>10}{:>10}\n", "screen (ms)", "frames",
@@ -41,6 +53,7 @@ Figures FrameFigures(const TimedGame& game) {
     own_work = std::max(own_work, times.own_work.Percentile(99));
     worst = std::max(worst, times.frames.Worst());
   }
+  PrintSlowFrames(game);
   return {{"frame_p99_ms", "99th percentile of a frame, on the worst screen", frame, kMostFrameMs},
           {"cpu_p99_ms", "the same of our work before the GL calls", own_work, kMostOwnWorkMs},
           {"worst_frame_ms", "longest frame of the tour", worst, kMostWorstFrameMs}};

@@ -1,6 +1,11 @@
 #include "engine/assets/asset_bundle.h"
 
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/error.h"
+#include "engine/core/threads.h"
 #include "engine/core/type_name.h"
 #include "engine/render/sprite.h"
 
@@ -8,6 +13,15 @@ namespace glamlet {
 namespace {
 
 std::vector<std::weak_ptr<AssetBundle>> open_bundles;
+
+// Any failure is left for the main thread to find again, where it is reported.
+std::shared_ptr<const Json> ParseQuietly(const BundleFile& file, const BundleFile::Extent& extent) {
+  try {
+    return std::make_shared<const Json>(Json::parse(file.Read(extent)));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -23,6 +37,7 @@ AssetBundlePtr AssetBundle::Join(std::shared_ptr<const BundleFile> file) {
   std::erase_if(open_bundles, [](const auto& bundle) { return bundle.expired(); });
   auto bundle = std::make_shared<AssetBundle>(std::move(file));
   open_bundles.push_back(bundle);
+  bundle->ParseTemplatesAhead();
   return bundle;
 }
 
@@ -49,6 +64,34 @@ std::vector<std::shared_ptr<Asset>> AssetBundle::LoadAllAssets() {
 void AssetBundle::Unload() {
   file_.reset();
   in_use_.clear();
+  parsed_ahead_.clear();
+}
+
+void AssetBundle::ParseTemplatesAhead() {
+  using Parsed = std::promise<std::shared_ptr<const Json>>;
+  auto parses = std::make_shared<std::vector<std::pair<BundleFile::Extent, Parsed>>>();
+  for (const auto& [name, entry] : File().index()) {
+    if (entry.kind != AssetKind::kTemplate) continue;
+    Parsed& parsed = parses->emplace_back(entry.bytes, Parsed()).second;
+    parsed_ahead_.emplace(name, parsed.get_future().share());
+  }
+  if (parses->empty()) return;
+  Background::Run([file = file_, parses] {
+    ForEachInParallel(parses->size(), [&](size_t index) {
+      auto& [extent, parsed] = (*parses)[index];
+      parsed.set_value(ParseQuietly(*file, extent));
+    });
+  });
+}
+
+std::shared_ptr<const Json> AssetBundle::TakeParsed(const std::string& name) {
+  const auto found = parsed_ahead_.find(name);
+  if (found == parsed_ahead_.end()) return nullptr;
+  const Parsing parsing = std::move(found->second);
+  parsed_ahead_.erase(found);
+  // One that is still being parsed is parsed here too, rather than waited for.
+  const bool ready = parsing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return ready ? parsing.get() : nullptr;
 }
 
 const BundleFile& AssetBundle::File() const {
@@ -66,7 +109,7 @@ const BundleFile::Entry* AssetBundle::FindEntry(const std::string& name,
 std::shared_ptr<Asset> AssetBundle::Share(const std::string& name, const std::type_info& type,
                                           const std::function<std::string()>& read) {
   std::shared_ptr<Asset> asset = in_use_[name].lock();
-  if (!asset) in_use_[name] = asset = Decode(name, read());
+  if (!asset) in_use_[name] = asset = Decode(name, read);
 
   const auto* sprite = dynamic_cast<const Sprite*>(asset.get());
   if (!sprite) return asset;
@@ -75,9 +118,11 @@ std::shared_ptr<Asset> AssetBundle::Share(const std::string& name, const std::ty
   return type == typeid(Sprite) ? asset : std::shared_ptr<Asset>(asset, sprite->texture.get());
 }
 
-std::shared_ptr<Asset> AssetBundle::Decode(const std::string& name, std::string bytes) {
+std::shared_ptr<Asset> AssetBundle::Decode(const std::string& name,
+                                           const std::function<std::string()>& read) {
   const BundleFile::Entry& entry = File().index().at(name);
-  StoredAsset stored{std::move(bytes)};
+  StoredAsset stored{.parsed = TakeParsed(name)};
+  if (!stored.parsed) stored.bytes = read();
   for (const BundleFile::Extent& annex : entry.annexes) {
     stored.annexes.push_back([file = file_, annex] { return file->Read(annex); });
   }

@@ -3,10 +3,14 @@
 // A bundle keeps no asset alive: it hands out the same one for as long as somebody holds it, and
 // the asset is freed when its last holder lets go. So dropping a pointer is all it takes to unload
 // one asset, and unloading a bundle takes with it exactly the assets that nobody uses.
+//
+// Parsing a template's description took most of the frame that first showed it, so a bundle parses
+// all of its templates on other threads as soon as it opens, and the main thread only builds them.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +20,7 @@
 #include "engine/assets/asset_links.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/assets/request.h"
+#include "engine/core/json.h"
 
 namespace glamlet {
 
@@ -57,11 +62,16 @@ class AssetBundle final : public std::enable_shared_from_this<AssetBundle>, priv
   const BundleFile::Entry* FindEntry(const std::string& name, const std::type_info& type) const;
   std::shared_ptr<Asset> Share(const std::string& name, const std::type_info& type,
                                const std::function<std::string()>& read);
-  std::shared_ptr<Asset> Decode(const std::string& name, std::string bytes);
+  std::shared_ptr<Asset> Decode(const std::string& name, const std::function<std::string()>& read);
+  void ParseTemplatesAhead();
+  std::shared_ptr<const Json> TakeParsed(const std::string& name);
   std::shared_ptr<Asset> FollowAs(const std::string& path, const std::type_info& type) override;
 
   std::shared_ptr<const BundleFile> file_;
   std::map<std::string, std::weak_ptr<Asset>> in_use_;
+  // Null when that parse failed; the main thread then reads the template again and says why.
+  using Parsing = std::shared_future<std::shared_ptr<const Json>>;
+  std::map<std::string, Parsing> parsed_ahead_;  // Until the template is first loaded.
 };
 
 }  // namespace glamlet

@@ -37,6 +37,7 @@ AssetPtr DecodePicture(StoredAsset stored, AssetLinks&) {
 }
 
 AssetPtr DecodeTemplate(StoredAsset stored, AssetLinks& links) {
+  if (stored.parsed) return std::make_shared<Template>(*stored.parsed, links);
   return std::make_shared<Template>(Json::parse(stored.bytes), links);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/assets/annex.h"
 #include "engine/assets/asset_links.h"
 #include "engine/core/geometry.h"
+#include "engine/core/json.h"
 
 namespace glamlet {
 
@@ -32,6 +33,8 @@ struct PictureHeader {
 struct StoredAsset {
   std::string bytes;
   Annexes annexes;
+  // A template's description when it was parsed ahead of need; `bytes` are then left unread.
+  std::shared_ptr<const Json> parsed;
 };
 
 // Whether an asset of this kind can be loaded as `type`. Every kind loads as an Asset.

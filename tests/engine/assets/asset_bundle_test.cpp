@@ -7,6 +7,7 @@
 
 #include "engine/assets/byte_stream.h"
 #include "engine/assets/plain_assets.h"
+#include "engine/core/threads.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -102,6 +103,22 @@ TEST_F(AssetBundleTest, TemplatesShareASpriteFromAnotherOpenBundle) {
   for (const char* name : {"a", "b"}) {
     const Ref<Object> panel = templates->Load<Template>(name)->Instantiate(parent);
     EXPECT_EQ(panel->Get<Image>()->sprite(), pictures->Load<Sprite>("dot.png"));
+  }
+}
+
+TEST_F(AssetBundleTest, TemplatesParsedOnOpeningBuildAndFailAsIfReadWhenLoaded) {
+  constexpr auto kPanel = R"({"name": "Panel", "children": [{"name": "Inner", "at": [1, 2]}]})";
+  const auto file = Write("t.ab", Pack({{"good", AssetKind::kTemplate, kPanel},
+                                        {"bad", AssetKind::kTemplate, "{not JSON"}}));
+  const AssetBundlePtr templates = AssetBundle::Open(file);
+  Background::WaitForAll();
+
+  Object parent("");
+  const Ref<Object> panel = templates->Load<Template>("good")->Instantiate(parent);
+  EXPECT_EQ(panel->Find("Inner")->placement().position, Vec2(1, 2));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THAT([&] { templates->LoadAsset("bad"); },
+                ThrowsMessage<Error>(HasSubstr(file.string())));
   }
 }
 

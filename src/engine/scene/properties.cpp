@@ -78,8 +78,9 @@ bool Properties::ReadTerm(std::string_view key, std::string& term) {
 }
 
 const Json* Properties::Take(std::string_view key) {
-  const auto found = json_.find(taken_.emplace_back(key));
-  return found == json_.end() ? nullptr : &*found;
+  const auto found = json_.find(key);
+  if (found == json_.end()) return nullptr;
+  return taken_.emplace_back(&*found);
 }
 
 void Properties::Refuse(std::string_view key, std::string_view reason) {
@@ -89,7 +90,7 @@ void Properties::Refuse(std::string_view key, std::string_view reason) {
 void Properties::RefuseUnread() const {
   if (!json_.is_object()) return;
   for (const auto& [key, value] : json_.items()) {
-    if (std::ranges::find(taken_, key) == taken_.end()) Refuse(key, "no such setting");
+    if (std::ranges::find(taken_, &value) == taken_.end()) Refuse(key, "no such setting");
   }
 }
 

@@ -87,7 +87,9 @@ class Properties {
  private:
   const Json& json_;
   AssetLinks& links_;
-  std::vector<std::string> taken_;
+  // The values taken, rather than their keys: copying every key looked for, present or not, cost
+  // nearly a third of building a template.
+  std::vector<const Json*> taken_;
 };
 
 }  // namespace glamlet

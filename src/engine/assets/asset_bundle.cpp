@@ -37,8 +37,11 @@ AssetBundlePtr AssetBundle::Join(std::shared_ptr<const BundleFile> file) {
   std::erase_if(open_bundles, [](const auto& bundle) { return bundle.expired(); });
   auto bundle = std::make_shared<AssetBundle>(std::move(file));
   open_bundles.push_back(bundle);
-  bundle->ParseTemplatesAhead();
   return bundle;
+}
+
+AssetBundle::AssetBundle(std::shared_ptr<const BundleFile> file) : file_(std::move(file)) {
+  ParseTemplatesAhead();
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& name, const std::type_info& type) {

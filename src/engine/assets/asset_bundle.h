@@ -37,7 +37,7 @@ class AssetBundle final : public std::enable_shared_from_this<AssetBundle>, priv
   static BundleRequest OpenAsync(const std::filesystem::path& file, uint64_t offset = 0);
 
   // A bundle made like this is closed to the others: their assets cannot link into it.
-  explicit AssetBundle(std::shared_ptr<const BundleFile> file) : file_(std::move(file)) {}
+  explicit AssetBundle(std::shared_ptr<const BundleFile> file);
 
   // Null when there is no such asset of that type. A picture loads as a Texture unless a Sprite is
   // asked for. The assets that it names must be in this bundle or in another open one.

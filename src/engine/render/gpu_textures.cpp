@@ -1,6 +1,7 @@
 #include "engine/render/gpu_textures.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ void Fill(GLuint name, const Bitmap& pixels) {
   }
 }
 
+// The textures of all live holds, with how many hold each. Never destroyed, since a hold may be a
+// static that outlives every other.
+std::map<const Texture*, int>& KeptTextures() {
+  static auto* const kept = new std::map<const Texture*, int>;
+  return *kept;
+}
+
 struct Decoded {
   Bitmap pixels;
   std::string failure;
@@ -54,6 +62,24 @@ Decoded Decode(const Texture& picture, int level) {
 }
 
 }  // namespace
+
+KeptOnGpu::KeptOnGpu(std::span<const SpritePtr> sprites) {
+  std::set<const Texture*> textures;
+  for (const SpritePtr& sprite : sprites) {
+    if (!textures.insert(sprite->texture.get()).second) continue;
+    ++KeptTextures()[sprite->texture.get()];
+    sprites_.push_back(sprite);
+  }
+}
+
+KeptOnGpu::~KeptOnGpu() {
+  for (const SpritePtr& sprite : sprites_) {
+    const auto kept = KeptTextures().find(sprite->texture.get());
+    if (--kept->second == 0) KeptTextures().erase(kept);
+  }
+}
+
+bool KeptOnGpu::Keeps(const Texture* texture) { return KeptTextures().contains(texture); }
 
 GpuTextures::GpuTextures() {
   glGenTextures(1, &white_);
@@ -90,8 +116,8 @@ void GpuTextures::Prepare(const DrawList& list) {
     copy.texture = texture->weak_from_this();
     outdated.push_back(key);
   }
-  ReleaseIf([](const Texture*, const Copy& copy) {
-    return Time::frame() - copy.last_drawn > kKeptFrames;
+  ReleaseIf([](const Texture* texture, const Copy& copy) {
+    return Time::frame() - copy.last_drawn > kKeptFrames && !KeptOnGpu::Keeps(texture);
   });
   Upload(outdated);
 }
@@ -108,7 +134,7 @@ bool GpuTextures::Bind(const DrawList::Batch& batch) const {
 
 void GpuTextures::ReleaseAllBut(std::span<const Texture* const> kept) {
   ReleaseIf([kept](const Texture* texture, const Copy&) {
-    return std::ranges::find(kept, texture) == kept.end();
+    return std::ranges::find(kept, texture) == kept.end() && !KeptOnGpu::Keeps(texture);
   });
 }
 

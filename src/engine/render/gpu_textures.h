@@ -1,6 +1,6 @@
 // The levels of textures that are on the GPU. A copy is made when its level is first drawn, and is
 // released once its texture has died, it has not been drawn for a while, or a freeing pass finds it
-// unused.
+// unused, unless something keeps it.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,31 @@
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 
 namespace glamlet {
+
+// While it lives, the levels of its sprites' textures that have been drawn stay on the GPU, however
+// long they go undrawn and whatever a freeing pass finds. For pictures that come back often, so
+// that their return costs no unpacking.
+class KeptOnGpu {
+ public:
+  explicit KeptOnGpu(std::span<const SpritePtr> sprites);
+  KeptOnGpu(const KeptOnGpu&) = delete;
+  KeptOnGpu& operator=(const KeptOnGpu&) = delete;
+  ~KeptOnGpu();
+
+  // Compares addresses only, so the texture may have died.
+  static bool Keeps(const Texture* texture);
+
+ private:
+  // Owned, so that no other texture can take the address of one that is kept. A bundle gives the
+  // same texture again only while something holds its sprite.
+  std::vector<SpritePtr> sprites_;
+};
 
 class GpuTextures {
  public:

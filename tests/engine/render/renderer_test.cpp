@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/render/freeing_pass.h"
@@ -207,6 +209,36 @@ TEST_F(RendererTest, TheFreeingPassReleasesWhatNoLiveObjectShows) {
 
   Show(unused);
   EXPECT_THAT(ColorAt(CaptureScreen(), {0, 0}), IsColor("#00f"));
+}
+
+TEST_F(RendererTest, AKeptPictureStaysOnTheGpuUndrawnUntilItsLastHoldEnds) {
+  const TexturePtr kept = Plain("#f00"), unkept = Plain("#00f");
+  const Ref<Image> showing = Show(kept), other = Show(unkept);
+  CaptureScreen();
+  // Two sprites of one texture, which a hold counts once.
+  const std::vector<SpritePtr> sprites{std::make_shared<Sprite>(kept),
+                                       std::make_shared<Sprite>(kept)};
+  auto hold = std::make_optional<KeptOnGpu>(sprites);
+  auto second_hold = std::make_optional<KeptOnGpu>(sprites);
+  showing->object().Destroy();
+  other->object().Destroy();
+  const auto free_unused = [this] {
+    const FreeingPass pass = FreeingPass::Start();
+    Step();
+  };
+
+  free_unused();
+  for (int frame = 0; frame <= GpuTextures::kKeptFrames; ++frame) Step();
+  CaptureScreen();
+  EXPECT_TRUE(IsOnGpu(kept));
+  EXPECT_FALSE(IsOnGpu(unkept));
+
+  second_hold.reset();
+  free_unused();
+  EXPECT_TRUE(IsOnGpu(kept));
+  hold.reset();
+  free_unused();
+  EXPECT_FALSE(IsOnGpu(kept));
 }
 
 }  // namespace

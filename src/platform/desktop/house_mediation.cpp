@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/image.h"
+
 namespace glamlet {
 namespace {
 
@@ -9,6 +11,19 @@ using enum AdNotice::Kind;
 
 // What a thousand impressions pretend to earn, in dollars.
 constexpr const char* kPretendedEcpm = "4";
+
+// Those of the images alone: the glyph atlas looks after the pictures of the text.
+void ListSprites(Object& object, std::vector<SpritePtr>& sprites) {
+  const Ref<Image> image = object.TryGet<Image>();
+  if (image && image->sprite()) sprites.push_back(image->sprite());
+  for (const Ref<Object>& child : object.Children()) ListSprites(*child, sprites);
+}
+
+std::vector<SpritePtr> SpritesOf(Object& object) {
+  std::vector<SpritePtr> sprites;
+  ListSprites(object, sprites);
+  return sprites;
+}
 
 }  // namespace
 
@@ -40,6 +55,7 @@ void HouseMediation::Show(AdFormat format, const std::string& unit, const std::s
   const Action on_reward = format == AdFormat::kRewarded ? notifier(kReward) : nullptr;
   advert_ = Cover::Instantiate(HouseAdvert::kTemplate)
                 ->Add<HouseAdvert>(ending_, on_reward, notifier(kClosed));
+  if (!advert_pictures_) advert_pictures_.emplace(SpritesOf(advert_->object()));
   ReportImpression(format, unit);
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/render/gpu_textures.h"
 #include "platform/ad_mediation.h"
 #include "platform/desktop/house_advert.h"
 #include "platform/desktop/sdk_thread.h"
@@ -46,6 +48,9 @@ class HouseMediation : public AdMediation {
   std::map<AdFormat, Listener> listeners_;
   ImpressionListener impression_listener_;
   Ref<HouseAdvert> advert_;
+  // From the first showing on. Unpacking the advert's backdrop again made the first frame of each
+  // showing the slowest of all its frames.
+  std::optional<KeptOnGpu> advert_pictures_;
   SdkThread thread_;
 };
 

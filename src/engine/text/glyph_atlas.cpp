@@ -107,4 +107,6 @@ void GlyphAtlas::ListPages(std::vector<const Texture*>& textures) {
   for (const TexturePtr& page : pages.textures()) textures.push_back(page.get());
 }
 
+size_t GlyphAtlas::size() { return entries.size(); }
+
 }  // namespace glamlet

@@ -24,6 +24,8 @@ class GlyphAtlas {
   // `outline` is in ems.
   static Entry Get(const Glyph& glyph, int resolution, float outline);
   static void ListPages(std::vector<const Texture*>& textures);
+  // How many pictures it holds.
+  static size_t size();
 };
 
 }  // namespace glamlet

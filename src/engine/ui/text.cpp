@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/time.h"
 #include "engine/core/utf8.h"
 #include "engine/locale/localisation.h"
 #include "engine/scene/properties.h"
@@ -21,9 +22,18 @@ constexpr float kSameSize = 0.01f;
 constexpr float kScaleStepsPerDoubling = 2;
 constexpr float kSmallestScale = 0.5f;
 
-float RoundedScale(const Affine& to_canvas) {
-  const float scale =
-      std::max({glm::length(to_canvas.x_axis), glm::length(to_canvas.y_axis), kSmallestScale});
+// A text that pops or grows into place comes to rest at its own size. Until then, and on the frame
+// that shows it, it is drawn no smaller than that, so that it only draws glyphs at the size it will
+// keep, and shrinks them a little while it moves.
+constexpr float kRestingScale = 1;
+// Scales that differ by less come from rounding.
+constexpr float kSameScale = 1e-4f;
+
+float ScaleOf(const Affine& to_canvas) {
+  return std::max({glm::length(to_canvas.x_axis), glm::length(to_canvas.y_axis), kSmallestScale});
+}
+
+float RoundedScale(float scale) {
   return std::exp2(std::round(std::log2(scale) * kScaleStepsPerDoubling) / kScaleStepsPerDoubling);
 }
 
@@ -93,6 +103,7 @@ void Text::Draw(DrawList& list, const View& view) {
   // Outline and shadow fade ahead of the letters, or they would show through and muddy them.
   const Color tint = TintIn(view);
   const Color outline_color = outline_color_.WithAlpha(outline_color_.a * tint.a * tint.a);
+  glyph_scale_ = GlyphScaleIn(view);
   if (shadow_ != Vec2(0)) DrawLayer(list, view, outline_, shadow_, outline_color);
   if (outline_ > 0) DrawLayer(list, view, outline_, {0, 0}, outline_color);
   DrawLayer(list, view, 0, {0, 0}, tint);
@@ -136,6 +147,16 @@ const TextLayout& Text::LayoutIn(Vec2 box) const {
   return *layout_;
 }
 
+float Text::GlyphScaleIn(const View& view) {
+  const float scale = ScaleOf(view.to_canvas);
+  if (drawn_frame_ == Time::frame()) return glyph_scale_;
+  const bool stands_still =
+      drawn_frame_ == Time::frame() - 1 && std::abs(scale - drawn_scale_) < kSameScale;
+  drawn_frame_ = Time::frame();
+  drawn_scale_ = scale;
+  return stands_still ? RoundedScale(scale) : std::max(RoundedScale(scale), kRestingScale);
+}
+
 void Text::DrawLayer(DrawList& list, const View& view, float outline, Vec2 offset,
                      Color color) const {
   const TextLayout& layout = LayoutIn(view.rect.size());
@@ -146,8 +167,7 @@ void Text::DrawLayer(DrawList& list, const View& view, float outline, Vec2 offse
       Rect::Around(origin + layout.bounds().center(), layout.bounds().size() + 2 * em);
   if (view.to_canvas.Bounds(reach).Intersection(view.clip).empty()) return;
 
-  const int resolution =
-      GlyphAtlas::ResolutionFor(em * list.pixels_per_unit() * RoundedScale(view.to_canvas));
+  const int resolution = GlyphAtlas::ResolutionFor(em * list.pixels_per_unit() * glyph_scale_);
   const uint32_t packed_color = PackColor(color);
   for (const auto& [glyph, pen] : std::span(layout.characters()).first(revealed())) {
     const GlyphAtlas::Entry entry = GlyphAtlas::Get(glyph, resolution, outline / style_.size);

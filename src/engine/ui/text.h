@@ -69,6 +69,8 @@ class Text : public Copyable<Text, Graphic> {
   void Show(std::string text);
   void ShowTerm();
   const TextLayout& LayoutIn(Vec2 box) const;
+  // What the glyphs are drawn for: the scale on the canvas, in steps.
+  float GlyphScaleIn(const View& view);
   // Draws every revealed glyph once, grown by `outline` and moved by `offset`.
   void DrawLayer(DrawList& list, const View& view, float outline, Vec2 offset, Color color) const;
 
@@ -90,6 +92,10 @@ class Text : public Copyable<Text, Graphic> {
   mutable std::optional<TextLayout> layout_;
   mutable Vec2 layout_box_{0, 0};
   std::optional<Vec2> fitted_size_;  // What FitObject last left.
+  // Of the last frame that drew the text, to tell a text that stands still from one that moves.
+  int64_t drawn_frame_ = -1;
+  float drawn_scale_ = 0;
+  float glyph_scale_ = 1;
 };
 
 }  // namespace glamlet

@@ -145,6 +145,24 @@ TEST_F(TextTest, AWideOutlineClosesSmallHolesAndAThinOneKeepsLargeOnes) {
   EXPECT_EQ(middle_coverage(U'O', 8, 0.5f), 0);
 }
 
+TEST_F(TextTest, ATextDrawsGlyphsOnlyAtTheSizesWhereItStandsStill) {
+  const auto drawn_while = [](std::string text, std::vector<float> scales) {
+    const Ref<Text> shown = Show(std::move(text), {0, 0}, R"("size": 90)");
+    const size_t before = GlyphAtlas::size();
+    for (const float scale : scales) {
+      shown->object().SetScale(scale);
+      CaptureScreen();
+      Step();
+    }
+    return GlyphAtlas::size() - before;
+  };
+  // Each text is new to the atlas: three glyphs, at one size or two.
+  EXPECT_EQ(drawn_while("Ab美", {0.6f, 0.68f, 0.77f, 0.86f, 0.95f, 1.05f, 1, 1}), 3)
+      << "popping open";
+  EXPECT_EQ(drawn_while("Cd好", {0.6f, 0.6f, 0.6f}), 6) << "kept small";
+  EXPECT_EQ(drawn_while("Ef开", {1, 0.9f, 0.8f, 0.7f, 0.6f}), 3) << "shrinking away";
+}
+
 TEST_F(TextTest, TheAtlasStaysBoundedAndRedrawsWhatItDropped) {
   Screen::SetSize({108, 192});
   Show("H", {0, 0}, R"("size": 600)");

@@ -18,7 +18,7 @@ Routine GameOnlyTime::CountPlayTime() {
 }
 
 void GameOnlyTime::SetASprite(const std::string& url, std::function<void(SpritePtr)> action) {
-  Loader::LoadAwaiterAsset(url, this, [action = std::move(action)](SpritePtr sprite) {
+  Loader::LoadAwaiterAsset<Sprite>(url, this, [action = std::move(action)](SpritePtr sprite) {
     if (action) action(std::move(sprite));
   });
 }

@@ -2,7 +2,6 @@
 
 #include "engine/assets/shipped_files.h"
 #include "engine/core/faults.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/routines.h"
 #include "foundation/resources/resource_manager.h"
 
@@ -15,9 +14,10 @@ using ResourceFramework::ResourceManager;
 // What every content bundle's file has in front of the bundle.
 constexpr uint64_t kLeadingBytes = 8;
 
-Routine AwaitSprite(std::string path, std::function<void(SpritePtr)> action) {
+Routine AwaitAsset(std::string path, const std::type_info& type,
+                   std::function<void(std::shared_ptr<Asset>)> action) {
   const IResourcePtr resource = co_await ResourceManager::instance().LoadWithAwaiter(path);
-  action(resource->GetAsset<Sprite>());
+  action(resource->GetAssetFor(type));
 }
 
 }  // namespace
@@ -27,9 +27,12 @@ Ref<Object> Loader::Instantiate(const std::string& assetName, Object& parent) {
   return model ? model->Instantiate(parent) : nullptr;
 }
 
-void Loader::LoadAwaiterAsset(const std::string& assetName, const Owner* owner,
-                              std::function<void(SpritePtr)> action) {
-  if (CanLoad(assetName)) Routines::Start(*owner, AwaitSprite(assetName, std::move(action)));
+bool Loader::LoadInBackground(const std::string& path, const std::type_info& type,
+                              const Owner* owner,
+                              std::function<void(std::shared_ptr<Asset>)> action) {
+  if (!CanLoad(path)) return false;
+  Routines::Start(*owner, AwaitAsset(path, type, std::move(action)));
+  return true;
 }
 
 void Loader::OnInit() {

@@ -11,8 +11,6 @@
 
 namespace glamlet {
 
-struct Sprite;
-
 class Loader {
  public:
   static constexpr char Platform[] = "Android";
@@ -32,10 +30,16 @@ class Loader {
   }
   // An empty handle when the template is missing.
   static Ref<Object> Instantiate(const std::string& assetName, Object& parent);
-  // Loads a sprite in the background, and hands it to `action` if `owner` still lives by then. Does
-  // nothing for a path that no bundle lists.
-  static void LoadAwaiterAsset(const std::string& assetName, const Owner* owner,
-                               std::function<void(std::shared_ptr<Sprite>)> action);
+  // Loads an asset in the background, and hands it to `action` if `owner` still lives by then; at
+  // once when it was loaded before. Does nothing, and says false, for a path that no bundle lists.
+  template <class T>
+  static bool LoadAwaiterAsset(const std::string& assetName, const Owner* owner,
+                               std::function<void(std::shared_ptr<T>)> action) {
+    return LoadInBackground(assetName, typeid(T), owner,
+                            [action = std::move(action)](std::shared_ptr<Asset> asset) {
+                              action(std::dynamic_pointer_cast<T>(std::move(asset)));
+                            });
+  }
 
   // In editor mode no bundle is read and every asset is null. Choose it before the first load.
   static void SetEditorMode(bool editor) { editor_mode_ = editor; }
@@ -45,6 +49,9 @@ class Loader {
 
  private:
   static std::shared_ptr<Asset> LoadFor(std::string path, const std::type_info& type);
+  static bool LoadInBackground(const std::string& path, const std::type_info& type,
+                               const Owner* owner,
+                               std::function<void(std::shared_ptr<Asset>)> action);
   static bool CanLoad(const std::string& path);
   static void ReportMissing(const std::string& path, const std::type_info& type);
 

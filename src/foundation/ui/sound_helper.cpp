@@ -18,6 +18,8 @@ void Start(AudioSource& source, AudioClipPtr clip, bool loop, float volume) {
   source.Play();
 }
 
+std::string ClipPath(const std::string& name) { return AssetsPath::SoundPath + name + ".mp3"; }
+
 Routine FreeWhenPlayed(Ref<AudioSource> source) {
   co_await Seconds(source->clip()->length() + kSecondsUntilReuse);
   source->SetEnabled(false);
@@ -43,7 +45,7 @@ void SoundHelper::PlaySound(const std::string& name, SoundType type, float sound
 }
 
 AudioClipPtr SoundHelper::LoadSound(const std::string& name) {
-  return Loader::LoadAsset<AudioClip>(AssetsPath::SoundPath + name + ".mp3");
+  return Loader::LoadAsset<AudioClip>(ClipPath(name));
 }
 
 float SoundHelper::GetSoundTime(const std::string& name, float offset) const {
@@ -53,13 +55,15 @@ float SoundHelper::GetSoundTime(const std::string& name, float offset) const {
 }
 
 void SoundHelper::StopBackSound() {
+  music_paused_ = true;
   if (backSource) backSource->Pause();
 }
 
 void SoundHelper::PlayBackSound() {
   if (!BackSoundEnable || !requested_music_) return;
+  music_paused_ = false;
   StartRequestedMusic();
-  backSource->Resume();
+  if (!reading_music()) backSource->Resume();
 }
 
 void SoundHelper::StopOtherSound() {
@@ -76,11 +80,27 @@ void SoundHelper::SetSoundValOther(float volume) {
   for (const Ref<AudioSource>& source : otherAudio) source->SetVolume(volume);
 }
 
+// A track is a few megabytes to read and check, which took a frame's whole share of the main
+// thread, so it is read in the background: a track not heard before starts a frame or two late.
 void SoundHelper::StartRequestedMusic() {
-  const auto& [name, volume] = *requested_music_;
+  const auto [name, volume] = *requested_music_;
   if (!backSource) backSource = NewSource();
   if (backSource->clip() && backSource->clip()->name() == name) return;
-  Start(*backSource, LoadSound(name), /*loop=*/true, volume);
+  if (music_being_read_ == name) return;
+  music_being_read_ = name;
+  music_paused_ = false;
+  const auto arrived = [this, read = ++music_reads_, volume](AudioClipPtr clip) {
+    StartReadMusic(read, std::move(clip), volume);
+  };
+  if (!Loader::LoadAwaiterAsset<AudioClip>(ClipPath(name), this, arrived)) arrived(LoadSound(name));
+}
+
+void SoundHelper::StartReadMusic(int read, AudioClipPtr clip, float volume) {
+  if (read != music_reads_) return;  // Another track was asked for since.
+  music_being_read_.reset();
+  if (!BackSoundEnable) return;
+  Start(*backSource, std::move(clip), /*loop=*/true, volume);
+  if (music_paused_) backSource->Pause();
 }
 
 void SoundHelper::StartEffect(const std::string& name, float volume) {

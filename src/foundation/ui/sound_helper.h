@@ -40,6 +40,9 @@ class SoundHelper : public Component {
   // How long to wait for a clip to be heard out, plus `offset`.
   float GetSoundTime(const std::string& name, float offset) const;
 
+  // Whether a track that was asked for is still being read; it starts when it is in.
+  bool reading_music() const { return music_being_read_.has_value(); }
+
   void StopBackSound();
   // With music on, plays the track last asked for, from where it was paused.
   void PlayBackSound();
@@ -62,6 +65,7 @@ class SoundHelper : public Component {
 
   void Init() { sourceAudio = Find<AudioSource>("sourceAudio"); }
   void StartRequestedMusic();
+  void StartReadMusic(int read, AudioClipPtr clip, float volume);
   void StartEffect(const std::string& name, float volume);
   Ref<AudioSource> FreeEffectSource();
   Ref<AudioSource> NewSource();
@@ -74,6 +78,9 @@ class SoundHelper : public Component {
   float soundValBack = 1;
   float soundValOther = 1;
   std::optional<MusicRequest> requested_music_;  // Noted also while music is off.
+  std::optional<std::string> music_being_read_;
+  int music_reads_ = 0;        // Only the latest read may start its track.
+  bool music_paused_ = false;  // Stopped since the track was asked for.
 };
 
 }  // namespace glamlet

@@ -209,7 +209,8 @@ using ShippedAssetsTest = SceneTest;
 TEST_F(ShippedAssetsTest, APictureLoadsAsATextureAndThenAsASpriteWithTheSamePixels) {
   const std::string card = "Assets/Glamstage/DynamicAssets/Ui/kit/card.png";
   SpritePtr in_background;
-  Loader::LoadAwaiterAsset(card, NoOwner(), [&](SpritePtr sprite) { in_background = sprite; });
+  Loader::LoadAwaiterAsset<Sprite>(card, NoOwner(),
+                                   [&](SpritePtr sprite) { in_background = sprite; });
   Pump();
   const TexturePtr texture = Loader::LoadAsset<Texture>(card);
   Step();

@@ -1,5 +1,8 @@
 #include "foundation/ui/sound_helper.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "support/game_test.h"
@@ -29,16 +32,53 @@ class SoundHelperTest : public GameTest {
     SoundHelper& sound = SoundHelper::Ins();
     sound.BackSoundEnable = on;
     on ? sound.PlayBackSound() : sound.StopBackSound();
+    LetMusicIn();
+  }
+  static void PlayMusic(const std::string& name, float volume = SoundHelper::kUsualVolume) {
+    SoundHelper::PlayMusic(name, volume);
+    LetMusicIn();
+  }
+  // Steps frames until the track last asked for has been read in the background.
+  static void LetMusicIn() {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (SoundHelper::Ins().reading_music() && std::chrono::steady_clock::now() < give_up) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 };
 
+TEST_F(SoundHelperTest, ATrackStartsWhenReadAndOnlyIfStillWanted) {
+  SoundHelper::PlayMusic("bgm_pk");
+  EXPECT_TRUE(SoundHelper::Ins().reading_music());
+  SoundHelper::PlayMusic("bgm_order", 0.3f);
+  LetMusicIn();
+  RunFor(1);
+  EXPECT_THAT(Heard(), ElementsAre(Pair("bgm_order", 0.3f)));
+
+  // Stopped while it was read, it comes in paused and goes on when asked.
+  SoundHelper::PlayMusic("bgm_single");
+  SoundHelper::Ins().StopBackSound();
+  LetMusicIn();
+  EXPECT_THAT(Heard(), IsEmpty());
+  SoundHelper::Ins().PlayBackSound();
+  EXPECT_THAT(Heard(), ElementsAre(Pair("bgm_single", 1)));
+
+  // Switched off while it was read, it does not start.
+  SoundHelper::PlayMusic("bgm_main");
+  SwitchMusic(false);
+  LetMusicIn();
+  RunFor(1);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(SoundHelperTest, OneTrackLoopsAndIsNotRestartedByTheSameRequest) {
   SoundHelper::PlayMusic("bgm_pk", 0.5f);
-  SoundHelper::PlayMusic("bgm_pk", 0.2f);
+  PlayMusic("bgm_pk", 0.2f);
   RunFor(SoundHelper::Ins().GetSoundTime("bgm_pk", 1));
   EXPECT_THAT(Heard(), ElementsAre(Pair("bgm_pk", 0.5f)));
 
-  SoundHelper::PlayMusic("bgm_main");
+  PlayMusic("bgm_main");
   EXPECT_THAT(Heard(), ElementsAre(Pair("bgm_main", 1)));
 }
 

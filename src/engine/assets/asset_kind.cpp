@@ -37,8 +37,9 @@ AssetPtr DecodePicture(StoredAsset stored, AssetLinks&) {
 }
 
 AssetPtr DecodeTemplate(StoredAsset stored, AssetLinks& links) {
-  if (stored.parsed) return std::make_shared<Template>(*stored.parsed, links);
-  return std::make_shared<Template>(Json::parse(stored.bytes), links);
+  RememberedLinks remembered(links);
+  if (stored.parsed) return std::make_shared<Template>(*stored.parsed, remembered);
+  return std::make_shared<Template>(Json::parse(stored.bytes), remembered);
 }
 
 AssetPtr DecodeMaterial(StoredAsset stored, AssetLinks&) {

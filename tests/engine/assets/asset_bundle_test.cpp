@@ -1,6 +1,7 @@
 #include "engine/assets/asset_bundle.h"
 
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,6 +139,37 @@ TEST_F(AssetBundleTest, OpensAndLoadsInTheBackground) {
   EXPECT_EQ(loading.Result(), meanwhile);
   EXPECT_EQ(missing.Result(), nullptr);
   EXPECT_THAT([&] { failing.Result(); }, ThrowsMessage<Error>(HasSubstr("none.ab")));
+}
+
+// Stands for the open bundles, and counts what is asked of them.
+class CountedLinks final : public AssetLinks {
+ public:
+  void NoteTerm(const std::string& term) override { terms.push_back(term); }
+
+  std::map<std::string, int> follows;
+  std::vector<std::string> terms;
+
+ protected:
+  std::shared_ptr<Asset> FollowAs(const std::string& path, const std::type_info&) override {
+    ++follows[path];
+    return path == "missing" ? nullptr : std::make_shared<BytesAsset>(path);
+  }
+};
+
+TEST(RememberedLinksTest, FollowsEachLinkOnceForEachTypeAndPassesNotesOn) {
+  CountedLinks counted;
+  RememberedLinks remembered(counted);
+  const auto first = remembered.Follow<BytesAsset>("a.png");
+  EXPECT_EQ(remembered.Follow<BytesAsset>("a.png"), first);
+  EXPECT_NE(remembered.Follow<Asset>("a.png"), nullptr);
+  EXPECT_NE(remembered.Follow<BytesAsset>("b.png"), first);
+  EXPECT_EQ(remembered.Follow<Asset>("missing"), nullptr);
+  EXPECT_EQ(remembered.Follow<Asset>("missing"), nullptr);
+  remembered.NoteTerm("title");
+
+  EXPECT_EQ(counted.follows,
+            (std::map<std::string, int>{{"a.png", 2}, {"b.png", 1}, {"missing", 1}}));
+  EXPECT_EQ(counted.terms, std::vector<std::string>{"title"});
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ std::shared_ptr<const Json> ParseQuietly(const BundleFile& file, const BundleFil
   }
 }
 
+// Freeing a large description took a good part of the frame that built its template.
+void FreeInBackground(std::shared_ptr<const Json> description) {
+  if (!description) return;
+  Background::Run([description = std::move(description)]() mutable { description.reset(); });
+}
+
 }  // namespace
 
 AssetBundlePtr AssetBundle::Open(const std::filesystem::path& file, uint64_t offset) {
@@ -129,9 +135,11 @@ std::shared_ptr<Asset> AssetBundle::Decode(const std::string& name,
   for (const BundleFile::Extent& annex : entry.annexes) {
     stored.annexes.push_back([file = file_, annex] { return file->Read(annex); });
   }
+  std::shared_ptr<const Json> description = stored.parsed;
   try {
     std::shared_ptr<Asset> asset = DecodeAsset(entry.kind, std::move(stored), *this);
     asset->SetPath(name);
+    FreeInBackground(std::move(description));
     return asset;
   } catch (const std::exception& error) {
     throw Error("Cannot load '{}' from {}: {}", name, file_->path().string(), error.what());

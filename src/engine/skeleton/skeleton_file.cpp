@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "engine/assets/byte_stream.h"
@@ -29,6 +30,18 @@ auto ReadList(ByteReader& in, ReadItem read) {
   return items;
 }
 
+// Keys and mesh points are most of a skeleton's bytes, and reading them one at a time into a
+// growing list was most of the frame that set up a character. The count is checked against the
+// bytes that are left before any memory is asked for.
+template <class T>
+requires std::is_trivially_copyable_v<T> std::vector<T> ReadPlainList(ByteReader& in) {
+  const auto count = in.Read<uint32_t>();
+  const std::string_view bytes = in.Take(size_t{count} * sizeof(T));
+  std::vector<T> items(count);
+  if (count > 0) std::memcpy(static_cast<void*>(items.data()), bytes.data(), bytes.size());
+  return items;
+}
+
 void WriteBone(ByteWriter& out, const BoneData& bone) {
   out.WriteString(bone.name);
   out.Write(bone.parent);
@@ -54,8 +67,7 @@ SlotData ReadSlot(ByteReader& in, const TexturePtr& atlas) {
   SlotData slot{.name = in.ReadString(), .hidden = ReadFlag(in)};
   if (!ReadFlag(in)) return slot;
   Attachment mesh{atlas, ReadList(in, &ByteReader::ReadString),
-                  ReadList(in, &ByteReader::Read<Attachment::Point>),
-                  ReadList(in, &ByteReader::Read<uint16_t>)};
+                  ReadPlainList<Attachment::Point>(in), ReadPlainList<uint16_t>(in)};
   for (const Attachment::Point& point : mesh.points) {
     Require(std::ranges::max(point.bones) < mesh.bone_names.size(), "weight");
   }
@@ -70,7 +82,7 @@ void WriteTimeline(ByteWriter& out, const SkeletonAnimation::Timeline& timeline)
 }
 
 SkeletonAnimation::Timeline ReadTimeline(ByteReader& in) {
-  return {in.Read<uint32_t>(), ReadList(in, &ByteReader::Read<SkeletonAnimation::Key>)};
+  return {in.Read<uint32_t>(), ReadPlainList<SkeletonAnimation::Key>(in)};
 }
 
 void WriteAnimation(ByteWriter& out, const SkeletonAnimation& animation) {

@@ -157,7 +157,10 @@ TEST(SkeletonFileTest, ReadsBackWhatWasWritten) {
   EXPECT_EQ(Encode(*arm), bytes);
   EXPECT_EQ(arm->slots[1].attachment->texture->size(), PixelSize(1, 1));
   EXPECT_EQ(arm->GetAnimation("bend").timelines[0].ValueAt(0.5f), 45);
-  EXPECT_ANY_THROW(Decode(bytes.substr(0, bytes.size() / 2)));
+  for (size_t cut = 0; cut < bytes.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    EXPECT_ANY_THROW(Decode(bytes.substr(0, cut)));
+  }
 }
 
 TEST(SkeletonFileTest, RefusesIndicesThatPointOutside) {

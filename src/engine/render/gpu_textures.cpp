@@ -61,20 +61,28 @@ Decoded Decode(const Texture& picture, int level) {
   }
 }
 
+std::vector<TexturePtr> TexturesOf(std::span<const SpritePtr> sprites) {
+  std::vector<TexturePtr> textures;
+  for (const SpritePtr& sprite : sprites) textures.push_back(sprite->texture);
+  return textures;
+}
+
 }  // namespace
 
-KeptOnGpu::KeptOnGpu(std::span<const SpritePtr> sprites) {
-  std::set<const Texture*> textures;
-  for (const SpritePtr& sprite : sprites) {
-    if (!textures.insert(sprite->texture.get()).second) continue;
-    ++KeptTextures()[sprite->texture.get()];
-    sprites_.push_back(sprite);
+KeptOnGpu::KeptOnGpu(std::span<const SpritePtr> sprites) : KeptOnGpu(TexturesOf(sprites)) {}
+
+KeptOnGpu::KeptOnGpu(std::span<const TexturePtr> textures) {
+  std::set<const Texture*> distinct;
+  for (const TexturePtr& texture : textures) {
+    if (!distinct.insert(texture.get()).second) continue;
+    ++KeptTextures()[texture.get()];
+    textures_.push_back(texture);
   }
 }
 
 KeptOnGpu::~KeptOnGpu() {
-  for (const SpritePtr& sprite : sprites_) {
-    const auto kept = KeptTextures().find(sprite->texture.get());
+  for (const TexturePtr& texture : textures_) {
+    const auto kept = KeptTextures().find(texture.get());
     if (--kept->second == 0) KeptTextures().erase(kept);
   }
 }

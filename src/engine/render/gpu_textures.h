@@ -15,12 +15,13 @@
 
 namespace glamlet {
 
-// While it lives, the levels of its sprites' textures that have been drawn stay on the GPU, however
-// long they go undrawn and whatever a freeing pass finds. For pictures that come back often, so
-// that their return costs no unpacking.
+// While it lives, the levels of its textures that have been drawn stay on the GPU, however long
+// they go undrawn and whatever a freeing pass finds. For pictures that come back often, so that
+// their return costs no unpacking.
 class KeptOnGpu {
  public:
   explicit KeptOnGpu(std::span<const SpritePtr> sprites);
+  explicit KeptOnGpu(std::span<const TexturePtr> textures);
   KeptOnGpu(const KeptOnGpu&) = delete;
   KeptOnGpu& operator=(const KeptOnGpu&) = delete;
   ~KeptOnGpu();
@@ -30,8 +31,8 @@ class KeptOnGpu {
 
  private:
   // Owned, so that no other texture can take the address of one that is kept. A bundle gives the
-  // same texture again only while something holds its sprite.
-  std::vector<SpritePtr> sprites_;
+  // same texture again only while something holds the asset that it belongs to.
+  std::vector<TexturePtr> textures_;
 };
 
 class GpuTextures {

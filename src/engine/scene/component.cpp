@@ -32,6 +32,7 @@ void Component::Refresh() {
   if (!object_->active_in_scene()) StopRoutines();
   const bool should_run = enabled_ && !destroyed_ && object_->active_in_scene();
   if (std::exchange(running_, should_run) == should_run) return;
+  if (running_ && asleep_in_) Scene::Wake(*this);
   Guarded([this] { running_ ? OnEnable() : OnDisable(); });
 }
 

@@ -1,6 +1,7 @@
 // Base of everything that gives an object a look or a behaviour, with the engine's call-ins.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -77,6 +78,8 @@ class Component : public Owner {
   bool has_routines_ = false;
   bool wants_frames_ = true;
   bool wants_late_frames_ = true;
+  uint8_t asleep_in_ = 0;  // The frame's lists that it left while not running.
+  uint64_t serial_ = 0;    // Its place in the order of creation.
 };
 
 // Base of a component that templates can hold: it is copied, by its copy constructor, with its

@@ -1,6 +1,7 @@
 // The one scene: the tree of all objects. Its root is as large as the canvas.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,18 @@ class Scene {
   friend class Component;
   friend class Object;
 
+  class CallList;
+  // The frame's lists of components, one for each call-in, as bits.
+  enum CallKind : uint8_t { kFirstFrame = 1, kFrames = 2, kLateFrames = 4 };
+  static constexpr CallKind kCallKinds[] = {kFirstFrame, kFrames, kLateFrames};
+  static CallList& Listeners(CallKind kind);
+
   static std::vector<Ref<Component>> AllComponents();
   static void Enlist(Component& component);
+  // Puts a component that runs again back on the lists that it left while it did not.
+  static void Wake(Component& component);
   static void FreeLater(std::unique_ptr<Object> destroyed);
-  static void CallEach(std::vector<Ref<Component>>& list, void (Component::*call_in)(),
-                       bool Component::*wanted);
+  static void CallEach(CallList& list, void (Component::*call_in)(), bool Component::*wanted);
 };
 
 }  // namespace glamlet

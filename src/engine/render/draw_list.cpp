@@ -57,8 +57,12 @@ std::span<Vertex> DrawList::AddMesh(const Brush& brush, float texels_per_unit, s
   }
   batches_.back().index_count += triangles.size();
 
+  // Grown once for the whole mesh: a skeleton's limb has hundreds of indices.
   const size_t first_vertex = vertices_.size();
-  for (const uint16_t index : triangles) indices_.push_back(first_vertex + index);
+  const size_t first_index = indices_.size();
+  indices_.resize(first_index + triangles.size());
+  std::ranges::transform(triangles, indices_.begin() + static_cast<std::ptrdiff_t>(first_index),
+                         [first_vertex](uint16_t index) { return first_vertex + index; });
   vertices_.resize(first_vertex + vertex_count);
   return std::span(vertices_).subspan(first_vertex);
 }

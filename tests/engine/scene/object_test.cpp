@@ -55,6 +55,28 @@ TEST_F(ObjectTest, CallInsComeInOrderAndOnlyWhileActive) {
   EXPECT_THAT(TakeDiary(), ElementsAre("b first", "a frame", "b frame"));
 }
 
+TEST_F(ObjectTest, AComponentShownAgainMidFrameIsCalledInItsPlace) {
+  const Ref<Diarist> before = AddDiarist("before");
+  const Ref<Diarist> shower = AddDiarist("shower");
+  const Ref<Diarist> after = AddDiarist("after");
+  Step();
+  before->SetActive(false);
+  after->SetActive(false);
+  Step();
+  TakeDiary();
+
+  shower->on_frame = [&] {
+    before->SetActive(true);
+    after->SetActive(true);
+    shower->on_frame = [] {};
+  };
+  Step();
+  // The walk has passed the earlier one, which waits for the next frame.
+  EXPECT_THAT(TakeDiary(), ElementsAre("shower frame", "after frame"));
+  Step();
+  EXPECT_THAT(TakeDiary(), ElementsAre("before frame", "shower frame", "after frame"));
+}
+
 TEST_F(ObjectTest, FocusReturnsOnlyWhenTheWindowAndEveryHoldAllowIt) {
   AddDiarist("a");
   TakeDiary();

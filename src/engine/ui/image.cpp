@@ -97,6 +97,8 @@ void Image::Draw(DrawList& list, const View& view) {
   if ((!sprite_ && !solid_) || color().a <= 0 || view.rect.empty()) return;
   const Rect picture = PictureRect(view.rect);
   const Rect shown = FilledPart(picture.Intersection(view.rect), fill_);
+  // The cells of a long list lie mostly outside its viewport: leave them before slicing.
+  if (view.to_canvas.Bounds(shown).Intersection(view.clip).empty()) return;
   if (sprite_) return DrawSlices(list, view, picture, shown);
   list.AddQuad(BrushFor(nullptr, view), view.to_canvas, shown, kWholeTexture,
                PackColor(TintIn(view), blend_));

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -60,7 +62,7 @@ class Object final : public Owner {
   template <class T>
   Ref<T> TryGet() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return *match;
+      if (IsA<T>(*component)) return static_cast<T&>(*component);
     }
     return nullptr;
   }
@@ -123,6 +125,17 @@ class Object final : public Owner {
   void RefreshComponents();
   void EndTree();
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
+
+  // Whether `component` is a T. A dynamic_cast that fails compares the names of every class it
+  // passes, hundreds of instructions, and layouts ask it of each child in every frame; so each
+  // thread asks it once for each class.
+  template <class T, class Part>
+  static bool IsA(Part& component) {
+    thread_local std::unordered_map<const std::type_info*, bool> answers;
+    const auto [answer, is_new] = answers.try_emplace(&typeid(component), false);
+    if (is_new) answer->second = dynamic_cast<T*>(&component) != nullptr;
+    return answer->second;
+  }
 
   std::string name_;
   Placement placement_;

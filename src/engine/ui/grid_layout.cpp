@@ -27,9 +27,10 @@ void GridLayout::Arrange(std::span<Object* const> children) {
   const int rows = (count + columns - 1) / columns;
   const Vec2 pitch = cell_ + spacing_;
   const Rect block = MakeRoom(glm::max(pitch * Vec2(columns, rows) - spacing_, 0.f));
+  const Rect fitted = object().rect();
   for (int i = 0; i < count; ++i) {
     children[i]->SetSize(cell_);
-    Place(*children[i], block.At({0, 1}) + pitch * Vec2(i % columns, -(i / columns)));
+    Place(*children[i], block.At({0, 1}) + pitch * Vec2(i % columns, -(i / columns)), fitted);
   }
 }
 

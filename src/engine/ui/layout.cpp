@@ -37,8 +37,10 @@ Rect Layout::MakeRoom(Vec2 size) {
   return {corner, corner + size};
 }
 
-void Layout::Place(Object& child, Vec2 top_left) {
-  child.SetLocalPosition(top_left - child.rect().At({0, 1}));
+void Layout::Place(Object& child, Vec2 top_left, const Rect& object_rect) {
+  Placement& placement = child.placement();
+  const Vec2 local = top_left - placement.LocalRect(object_rect).At({0, 1});
+  placement.position = local - placement.AnchorPoint(object_rect);
 }
 
 }  // namespace glamlet

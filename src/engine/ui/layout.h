@@ -31,7 +31,12 @@ class Layout : public Component {
   Rect Room() const { return object().rect().Inset(padding_); }
   // Fits the object to children that take `size` together, and gives the place for them.
   Rect MakeRoom(Vec2 size);
-  static void Place(Object& child, Vec2 top_left);
+  // Puts the top left corner of a child at `top_left`, given the object's rectangle, which each
+  // layout works out once: asking every child for its own climbs the tree to the root.
+  static void Place(Object& child, Vec2 top_left, const Rect& object_rect);
+  static Vec2 SizeOf(const Object& child, const Rect& object_rect) {
+    return child.placement().LocalRect(object_rect).size();
+  }
 
   Vec2 spacing_{0, 0};
   Vec2 alignment_{0.5f, 0.5f};

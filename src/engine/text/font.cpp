@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -70,34 +71,21 @@ void CloseHoles(FT_Outline& outline, FT_Pos width) {
   outline = kept;
 }
 
-// One font file. FreeType draws its glyphs; HarfBuzz measures them, as it alone reads the kerning.
-class Typeface {
+// One font file as FreeType reads it. A FreeType face may be used by one thread at a time, so each
+// thread that draws glyphs opens the file for itself.
+class Outlines {
  public:
-  Typeface(const std::string& name, float extra_weight);
+  Outlines(const std::string& bytes, const std::string& name);
 
-  uint32_t IndexOf(char32_t character) const { return FT_Get_Char_Index(face_.get(), character); }
-  float Advance(uint32_t index) const {
-    return ToEms(hb_font_get_glyph_h_advance(shaper_.get(), index));
-  }
-  float Kerning(char32_t left, char32_t right) const;
-  GlyphPicture Rasterise(uint32_t index, int em_pixels, float outline_pixels) const;
+  FT_Face face() const { return face_.get(); }
+  FT_Library library() const { return library_.get(); }
 
  private:
-  float ToEms(hb_position_t font_units) const {
-    return static_cast<float>(font_units) / face_->units_per_EM;
-  }
-  FT_Error AddOutline(FT_Glyph& glyph, float pixels) const;
-
-  std::shared_ptr<BytesAsset> file_;
-  float extra_weight_;
   Handle<FT_LibraryRec_, FT_Done_FreeType> library_;
   Handle<FT_FaceRec, FT_Done_Face> face_;
-  Handle<hb_font_t, hb_font_destroy> shaper_;
 };
 
-Typeface::Typeface(const std::string& name, float extra_weight)
-    : file_(BuiltIn::Require<BytesAsset>(name)), extra_weight_(extra_weight) {
-  const std::string& bytes = file_->bytes;
+Outlines::Outlines(const std::string& bytes, const std::string& name) {
   FT_Library library;
   Check(FT_Init_FreeType(&library), "start");
   library_.reset(library);
@@ -106,11 +94,59 @@ Typeface::Typeface(const std::string& name, float extra_weight)
                            &face),
         "read " + name);
   face_.reset(face);
+}
 
+// One font file. FreeType draws its glyphs; HarfBuzz measures them, as it alone reads the kerning.
+// Only drawing may happen on other threads.
+class Typeface {
+ public:
+  Typeface(Glyph::Face face, const std::string& name, float extra_weight);
+
+  uint32_t IndexOf(char32_t character) const {
+    return FT_Get_Char_Index(outlines_.face(), character);
+  }
+  float Advance(uint32_t index) const {
+    return ToEms(hb_font_get_glyph_h_advance(shaper_.get(), index));
+  }
+  float Kerning(char32_t left, char32_t right) const;
+  GlyphPicture Rasterise(uint32_t index, int em_pixels, float outline_pixels) const;
+
+ private:
+  float ToEms(hb_position_t font_units) const {
+    return static_cast<float>(font_units) / outlines_.face()->units_per_EM;
+  }
+  // This thread's own.
+  const Outlines& OutlinesHere() const;
+  FT_Error AddOutline(FT_Library library, FT_Glyph& glyph, float pixels) const;
+
+  Glyph::Face face_;
+  std::string name_;
+  std::shared_ptr<BytesAsset> file_;
+  float extra_weight_;
+  Outlines outlines_;  // The main thread's.
+  Handle<hb_font_t, hb_font_destroy> shaper_;
+};
+
+Typeface::Typeface(Glyph::Face face, const std::string& name, float extra_weight)
+    : face_(face),
+      name_(name),
+      file_(BuiltIn::Require<BytesAsset>(name)),
+      extra_weight_(extra_weight),
+      outlines_(file_->bytes, name) {
+  const std::string& bytes = file_->bytes;
   const Handle<hb_blob_t, hb_blob_destroy> blob(
       hb_blob_create(bytes.data(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
   const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
   shaper_.reset(hb_font_create(tables.get()));
+}
+
+const Outlines& Typeface::OutlinesHere() const {
+  // The faces are made before any thread draws, and last as long as the program, so a thread's
+  // own copies can point into their file.
+  thread_local std::array<std::optional<Outlines>, 3> opened;
+  std::optional<Outlines>& own = opened[face_];
+  if (!own) own.emplace(file_->bytes, name_);
+  return *own;
 }
 
 float Typeface::Kerning(char32_t left, char32_t right) const {
@@ -129,20 +165,22 @@ float Typeface::Kerning(char32_t left, char32_t right) const {
 }
 
 GlyphPicture Typeface::Rasterise(uint32_t index, int em_pixels, float outline_pixels) const {
-  Check(FT_Set_Pixel_Sizes(face_.get(), 0, em_pixels), "size the font");
-  Check(FT_Load_Glyph(face_.get(), index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "load a glyph");
+  const Outlines& outlines = OutlinesHere();
+  FT_Face face = outlines.face();
+  Check(FT_Set_Pixel_Sizes(face, 0, em_pixels), "size the font");
+  Check(FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "load a glyph");
   if (const FT_Pos weight = ToSubpixels(extra_weight_ * em_pixels); weight > 0) {
-    FT_Outline_Embolden(&face_->glyph->outline, weight);
-    FT_Outline_Translate(&face_->glyph->outline, -weight / 2, -weight / 2);
+    FT_Outline_Embolden(&face->glyph->outline, weight);
+    FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
   }
   if (outline_pixels > 0) {
-    CloseHoles(face_->glyph->outline, ToSubpixels(2 * outline_pixels + kNarrowestHole * em_pixels));
+    CloseHoles(face->glyph->outline, ToSubpixels(2 * outline_pixels + kNarrowestHole * em_pixels));
   }
 
   // Each step replaces the glyph, so it gets its owner after the last.
   FT_Glyph glyph;
-  Check(FT_Get_Glyph(face_->glyph, &glyph), "copy a glyph");
-  FT_Error error = outline_pixels > 0 ? AddOutline(glyph, outline_pixels) : 0;
+  Check(FT_Get_Glyph(face->glyph, &glyph), "copy a glyph");
+  FT_Error error = outline_pixels > 0 ? AddOutline(outlines.library(), glyph, outline_pixels) : 0;
   if (!error) error = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true);
   const Handle<FT_GlyphRec, FT_Done_Glyph> owner(glyph);
   Check(error, "draw a glyph");
@@ -156,9 +194,9 @@ GlyphPicture Typeface::Rasterise(uint32_t index, int em_pixels, float outline_pi
   return {std::move(coverage), {drawn.left, drawn.top}};
 }
 
-FT_Error Typeface::AddOutline(FT_Glyph& glyph, float pixels) const {
+FT_Error Typeface::AddOutline(FT_Library library, FT_Glyph& glyph, float pixels) const {
   FT_Stroker stroker;
-  if (const FT_Error error = FT_Stroker_New(library_.get(), &stroker)) return error;
+  if (const FT_Error error = FT_Stroker_New(library, &stroker)) return error;
   const Handle<FT_StrokerRec_, FT_Stroker_Done> owner(stroker);
   FT_Stroker_Set(stroker, ToSubpixels(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
                  0);
@@ -167,10 +205,10 @@ FT_Error Typeface::AddOutline(FT_Glyph& glyph, float pixels) const {
 
 const Typeface& FaceOf(Glyph::Face face) {
   if (face == Glyph::kChinese) {
-    static const Typeface chinese("Fonts/Chinese", kChineseExtraWeight);
+    static const Typeface chinese(Glyph::kChinese, "Fonts/Chinese", kChineseExtraWeight);
     return chinese;
   }
-  static const Typeface latin("Fonts/Latin", 0);
+  static const Typeface latin(Glyph::kLatin, "Fonts/Latin", 0);
   return latin;
 }
 

@@ -28,6 +28,7 @@ class Font {
   // What to add to the advance of `left` when `right` follows it.
   static float Kerning(char32_t left, char32_t right);
   // The glyph at `em_pixels`, grown all round by `outline_pixels`.
+  // Any thread may call this, for a glyph that Find gave.
   static GlyphPicture Rasterise(const Glyph& glyph, int em_pixels, float outline_pixels);
 };
 

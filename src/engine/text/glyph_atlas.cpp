@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <tuple>
 #include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/time.h"
+#include "engine/text/glyph_queue.h"
 
 namespace glamlet {
 namespace {
@@ -24,6 +26,10 @@ constexpr float kLargeOversampling = 1.25f;
 constexpr float kLargestSmallResolution = 72;
 constexpr float kLowestResolution = 8;
 constexpr float kHighestResolution = 320;
+
+// A picture drawn ahead waits this many frames for its text to be drawn, as when the text comes
+// into sight or stops moving a little later than it was set.
+constexpr int64_t kFramesPreparedAhead = 300;
 
 // Packs pictures in rows, from left to right and from the top down.
 class Pages {
@@ -77,12 +83,52 @@ Pages pages;
 std::map<Key, GlyphAtlas::Entry> entries;
 int64_t last_frame = -1;
 
+// Pictures that other threads draw ahead. They join the pages only when drawn, and in the order
+// drawn, so that the pages are packed as they would be without them.
+struct Prepared {
+  GlyphQueue::Ticket ticket;
+  int64_t frame;
+};
+std::map<Key, Prepared> prepared;
+std::deque<std::pair<int64_t, Key>> prepared_in_order;
+
+int OutlineSteps(float outline, int resolution) {
+  return std::lround(outline * resolution * kOutlineStepsPerPixel);
+}
+
+Key KeyOf(const Glyph& glyph, int resolution, int outline_steps) {
+  return {glyph.face, glyph.index, resolution, outline_steps};
+}
+
+void DropStalePrepared() {
+  while (!prepared_in_order.empty() &&
+         prepared_in_order.front().first + kFramesPreparedAhead < Time::frame()) {
+    const auto [frame, key] = prepared_in_order.front();
+    prepared_in_order.pop_front();
+    const auto stale = prepared.find(key);
+    if (stale == prepared.end() || stale->second.frame != frame) continue;
+    GlyphQueue::Cancel(stale->second.ticket);
+    prepared.erase(stale);
+  }
+}
+
 // Only between frames, because a draw list points at the pages.
 void StartAfreshIfFull() {
-  if (std::exchange(last_frame, Time::frame()) == Time::frame()) return;
   if (pages.textures().size() <= GlyphAtlas::kMostPages) return;
   pages = {};
   entries.clear();
+}
+
+void TidyBetweenFrames() {
+  if (std::exchange(last_frame, Time::frame()) == Time::frame()) return;
+  DropStalePrepared();
+  StartAfreshIfFull();
+}
+
+GlyphPicture Draw(const Glyph& glyph, int resolution, int outline_steps) {
+  auto ready = prepared.extract(KeyOf(glyph, resolution, outline_steps));
+  if (ready) return GlyphQueue::Finish(ready.mapped().ticket);
+  return Font::Rasterise(glyph, resolution, outline_steps / kOutlineStepsPerPixel);
 }
 
 }  // namespace
@@ -95,12 +141,30 @@ int GlyphAtlas::ResolutionFor(float screen_pixels) {
 
 GlyphAtlas::Entry GlyphAtlas::Get(const Glyph& glyph, int resolution, float outline) {
   if (glyph.face == Glyph::kBlank) return {};
-  StartAfreshIfFull();
-  const int steps = std::lround(outline * resolution * kOutlineStepsPerPixel);
-  const Key key{glyph.face, glyph.index, resolution, steps};
+  TidyBetweenFrames();
+  const int steps = OutlineSteps(outline, resolution);
+  const Key key = KeyOf(glyph, resolution, steps);
   if (const auto known = entries.find(key); known != entries.end()) return known->second;
-  const GlyphPicture picture = Font::Rasterise(glyph, resolution, steps / kOutlineStepsPerPixel);
+  const GlyphPicture picture = Draw(glyph, resolution, steps);
   return entries[key] = pages.Add(picture, resolution);
+}
+
+void GlyphAtlas::Prepare(std::span<const TextLayout::Character> characters, int resolution,
+                         float outline) {
+  TidyBetweenFrames();
+  const int steps = OutlineSteps(outline, resolution);
+  bool started = false;
+  for (const TextLayout::Character& character : characters) {
+    const Glyph& glyph = character.glyph;
+    if (glyph.face == Glyph::kBlank) continue;
+    const Key key = KeyOf(glyph, resolution, steps);
+    if (entries.contains(key) || prepared.contains(key)) continue;
+    const GlyphQueue::Order order{glyph, resolution, steps / kOutlineStepsPerPixel};
+    prepared.emplace(key, Prepared{GlyphQueue::Start(order), Time::frame()});
+    prepared_in_order.emplace_back(Time::frame(), key);
+    started = true;
+  }
+  if (started) GlyphQueue::Wake();
 }
 
 void GlyphAtlas::ListPages(std::vector<const Texture*>& textures) {

@@ -39,6 +39,9 @@ float RoundedScale(float scale) {
 
 bool SameSize(Vec2 a, Vec2 b) { return glm::distance(a, b) < kSameSize; }
 
+// Of the last draw list that showed a text, for the resolution that texts set since then will want.
+float drawn_pixels_per_unit = 0;
+
 }  // namespace
 
 void Text::SetText(std::string text) {
@@ -104,6 +107,7 @@ void Text::Draw(DrawList& list, const View& view) {
   const Color tint = TintIn(view);
   const Color outline_color = outline_color_.WithAlpha(outline_color_.a * tint.a * tint.a);
   glyph_scale_ = GlyphScaleIn(view);
+  drawn_pixels_per_unit = list.pixels_per_unit();
   if (shadow_ != Vec2(0)) DrawLayer(list, view, outline_, shadow_, outline_color);
   if (outline_ > 0) DrawLayer(list, view, outline_, {0, 0}, outline_color);
   DrawLayer(list, view, 0, {0, 0}, tint);
@@ -121,6 +125,19 @@ void Text::OnCreate() {
 void Text::Refresh() {
   if (!term_.empty() && term_revision_ != Localisation::revision()) ShowTerm();
   FitObject();
+  PrepareGlyphs();
+}
+
+void Text::PrepareGlyphs() {
+  if (characters_.empty() || drawn_pixels_per_unit <= 0) return;
+  const TextLayout& shown = layout();
+  const int resolution =
+      GlyphAtlas::ResolutionFor(shown.font_size() * drawn_pixels_per_unit * glyph_scale_);
+  if (resolution == prepared_resolution_) return;
+  prepared_resolution_ = resolution;
+  // The shadow, if any, is drawn with the outline's glyphs.
+  if (outline_ > 0) GlyphAtlas::Prepare(shown.characters(), resolution, outline_ / style_.size);
+  GlyphAtlas::Prepare(shown.characters(), resolution, 0);
 }
 
 void Text::Show(std::string text) {
@@ -143,6 +160,7 @@ const TextLayout& Text::LayoutIn(Vec2 box) const {
   if (!layout_ || !SameSize(box, layout_box_)) {
     layout_.emplace(characters_, style_, box);
     layout_box_ = box;
+    prepared_resolution_ = 0;
   }
   return *layout_;
 }

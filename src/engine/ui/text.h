@@ -66,6 +66,8 @@ class Text : public Copyable<Text, Graphic> {
   void OnLateFrame() override { Refresh(); }
   // Catches up with the language and with the room that the object has.
   void Refresh();
+  // Has other threads draw the glyphs that the text will want, while the frame goes on.
+  void PrepareGlyphs();
   void Show(std::string text);
   void ShowTerm();
   const TextLayout& LayoutIn(Vec2 box) const;
@@ -91,6 +93,8 @@ class Text : public Copyable<Text, Graphic> {
   // Kept until the text or the box changes.
   mutable std::optional<TextLayout> layout_;
   mutable Vec2 layout_box_{0, 0};
+  // The resolution that the layout's glyphs were last prepared at.
+  mutable int prepared_resolution_ = 0;
   std::optional<Vec2> fitted_size_;  // What FitObject last left.
   // Of the last frame that drew the text, to tell a text that stands still from one that moves.
   int64_t drawn_frame_ = -1;

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/error.h"
 #include "engine/core/utf8.h"
 #include "engine/locale/localisation.h"
 #include "engine/scene/screen.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/glyph_queue.h"
 #include "support/pixels.h"
 #include "support/scene_test.h"
 
@@ -177,6 +179,28 @@ TEST_F(TextTest, TheAtlasStaysBoundedAndRedrawsWhatItDropped) {
   }
   EXPECT_EQ(most_pages, GlyphAtlas::kMostPages + 1);
   EXPECT_TRUE(CaptureScreen().bytes == before.bytes);
+}
+
+TEST_F(TextTest, GlyphsDrawnAheadOnOtherThreadsAreTheOnesDrawnInPlace) {
+  std::vector<GlyphQueue::Order> orders;
+  for (const char32_t character : U"Ag8好?") {
+    for (const auto& [size, outline] : {std::pair(24, 0.f), {90, 0}, {90, 6}, {320, 20}}) {
+      orders.push_back({Font::Find(character), size, outline});
+    }
+  }
+  std::vector<GlyphQueue::Ticket> tickets;
+  for (const GlyphQueue::Order& order : orders) tickets.push_back(GlyphQueue::Start(order));
+  GlyphQueue::Wake();
+  for (size_t i = 0; i < orders.size(); ++i) {
+    const GlyphPicture ahead = GlyphQueue::Finish(tickets[i]);
+    const GlyphPicture here =
+        Font::Rasterise(orders[i].glyph, orders[i].em_pixels, orders[i].outline_pixels);
+    EXPECT_TRUE(ahead.coverage.bytes == here.coverage.bytes && ahead.top_left == here.top_left)
+        << "order " << i;
+  }
+
+  const GlyphQueue::Order missing{{Glyph::kLatin, 1'000'000, 1}, 40, 0};
+  EXPECT_THROW(GlyphQueue::Finish(GlyphQueue::Start(missing)), Error);
 }
 
 }  // namespace

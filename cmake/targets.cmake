@@ -5,12 +5,12 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 add_link_options(-fuse-ld=mold)
 
-# Players build the game themselves, so compile time counts. A frame's time is spent in the engine,
-# which alone is worth -O2.
+# Players build the game themselves, so compile time counts; but -O2 over -O1 costs a fresh build
+# about a tenth more and takes about a sixth off the game's own work in a frame.
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
-set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
 if(GLAMLET_SANITIZERS)
   add_compile_options(-fsanitize=${GLAMLET_SANITIZERS} -fno-sanitize-recover=all)

@@ -30,11 +30,13 @@ constexpr float kRestingScale = 1;
 constexpr float kSameScale = 1e-4f;
 
 float ScaleOf(const Affine& to_canvas) {
-  return std::max({glm::length(to_canvas.x_axis), glm::length(to_canvas.y_axis), kSmallestScale});
+  return std::max(glm::length(to_canvas.x_axis), glm::length(to_canvas.y_axis));
 }
 
 float RoundedScale(float scale) {
-  return std::exp2(std::round(std::log2(scale) * kScaleStepsPerDoubling) / kScaleStepsPerDoubling);
+  const float steps =
+      std::round(std::log2(std::max(scale, kSmallestScale)) * kScaleStepsPerDoubling);
+  return std::exp2(steps / kScaleStepsPerDoubling);
 }
 
 bool SameSize(Vec2 a, Vec2 b) { return glm::distance(a, b) < kSameSize; }
@@ -102,7 +104,8 @@ void Text::Configure(Properties& properties) {
 }
 
 void Text::Draw(DrawList& list, const View& view) {
-  if (revealed() <= 0 || color().a <= 0) return;
+  // One that waits at scale 0 to pop open would otherwise seem to stand still at the least scale.
+  if (revealed() <= 0 || color().a <= 0 || ScaleOf(view.to_canvas) <= 0) return;
   // Outline and shadow fade ahead of the letters, or they would show through and muddy them.
   const Color tint = TintIn(view);
   const Color outline_color = outline_color_.WithAlpha(outline_color_.a * tint.a * tint.a);

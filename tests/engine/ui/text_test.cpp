@@ -161,6 +161,8 @@ TEST_F(TextTest, ATextDrawsGlyphsOnlyAtTheSizesWhereItStandsStill) {
   // Each text is new to the atlas: three glyphs, at one size or two.
   EXPECT_EQ(drawn_while("Ab美", {0.6f, 0.68f, 0.77f, 0.86f, 0.95f, 1.05f, 1, 1}), 3)
       << "popping open";
+  EXPECT_EQ(drawn_while("Gh你", {0, 0, 0.1f, 0.25f, 0.4f, 0.6f, 0.8f, 1, 1}), 3)
+      << "popping out of nothing";
   EXPECT_EQ(drawn_while("Cd好", {0.6f, 0.6f, 0.6f}), 6) << "kept small";
   EXPECT_EQ(drawn_while("Ef开", {1, 0.9f, 0.8f, 0.7f, 0.6f}), 3) << "shrinking away";
 }

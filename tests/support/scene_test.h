@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/faults.h"
 #include "engine/scene/scene.h"
 
 namespace glamlet {
@@ -23,7 +24,8 @@ class SceneTest : public testing::Test {
   std::string TakeFault();
 
  private:
-  size_t claimed_faults_ = 0;
+  // Those of earlier tests in the same process count as claimed.
+  size_t claimed_faults_ = Faults::All().size();
 };
 
 }  // namespace glamlet

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <ranges>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -19,24 +20,28 @@ constexpr std::array kChannelNames{"events",  "user",    "analytics", "attributi
 }  // namespace
 
 void Journal::Write(Channel channel, std::string name, Json params) {
-  const Json line{{"time", WallClock::Now().Format()},
-                  {"channel", kChannelNames[static_cast<size_t>(channel)]},
-                  {"name", name},
-                  {"params", params}};
+  const Json report{{"time", WallClock::Now().Format()},
+                    {"channel", kChannelNames[static_cast<size_t>(channel)]},
+                    {"name", std::move(name)},
+                    {"params", std::move(params)}};
+  std::string line = report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
   try {
-    Append(line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+    Append(line);
   } catch (const std::exception& error) {
     file_.close();
     if (!std::exchange(warned_, true)) Log::Warning("Cannot keep the journal: {}", error.what());
   }
   if (untaken_.size() == kMostUntaken) untaken_.pop_front();
-  untaken_.push_back({channel, std::move(name), std::move(params)});
+  untaken_.push_back({channel, std::move(line)});
 }
 
 std::vector<Journal::Entry> Journal::Take(Channel channel) {
-  const auto wanted = [channel](const Entry& entry) { return entry.channel == channel; };
+  const auto wanted = [channel](const Line& line) { return line.channel == channel; };
   std::vector<Entry> taken;
-  std::ranges::copy_if(untaken_, std::back_inserter(taken), wanted);
+  for (const Line& line : untaken_ | std::views::filter(wanted)) {
+    Json report = Json::parse(line.text);
+    taken.push_back({channel, report.at("name"), std::move(report.at("params"))});
+  }
   std::erase_if(untaken_, wanted);
   return taken;
 }

@@ -36,10 +36,17 @@ class Journal {
   std::vector<Entry> Take(Channel channel);
 
  private:
+  // A report as written to the file. Its text takes a fraction of the memory of its values, and
+  // most reports are never taken.
+  struct Line {
+    Channel channel;
+    std::string text;
+  };
+
   void Append(const std::string& line);
   void MakeRoomFor(size_t bytes);
 
-  std::deque<Entry> untaken_;
+  std::deque<Line> untaken_;
   std::ofstream file_;
   bool warned_ = false;
 };

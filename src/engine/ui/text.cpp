@@ -111,6 +111,8 @@ void Text::Draw(DrawList& list, const View& view) {
   const Color outline_color = outline_color_.WithAlpha(outline_color_.a * tint.a * tint.a);
   glyph_scale_ = GlyphScaleIn(view);
   drawn_pixels_per_unit = list.pixels_per_unit();
+  // Glyphs that are new at this size, as while it pops, are then drawn on the glyph threads too.
+  PrepareGlyphs();
   if (shadow_ != Vec2(0)) DrawLayer(list, view, outline_, shadow_, outline_color);
   if (outline_ > 0) DrawLayer(list, view, outline_, {0, 0}, outline_color);
   DrawLayer(list, view, 0, {0, 0}, tint);

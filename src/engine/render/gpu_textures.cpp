@@ -141,8 +141,11 @@ bool GpuTextures::Bind(const DrawList::Batch& batch) const {
 }
 
 void GpuTextures::ReleaseAllBut(std::span<const Texture* const> kept) {
-  ReleaseIf([kept](const Texture* texture, const Copy&) {
-    return std::ranges::find(kept, texture) == kept.end() && !KeptOnGpu::Keeps(texture);
+  // A scene lists thousands, most of them many times over.
+  std::vector<const Texture*> sorted(kept.begin(), kept.end());
+  std::ranges::sort(sorted);
+  ReleaseIf([&sorted](const Texture* texture, const Copy&) {
+    return !std::ranges::binary_search(sorted, texture) && !KeptOnGpu::Keeps(texture);
   });
 }
 

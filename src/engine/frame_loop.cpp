@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/motion/timeline.h"
 #include "engine/net/http.h"
+#include "engine/render/freeing_pass.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/focus.h"
 #include "engine/scene/routines.h"
@@ -28,6 +29,8 @@ void FrameLoop::Step(double real_seconds) {
 
   Routines::Step(FramePhase::kEndOfFrame);
   Scene::FreeDestroyed();
+  // Here rather than with the next frame, which is often the one that builds the next screen.
+  FreeingPass::RunStarted();
 }
 
 void FrameLoop::ShutDown() {

@@ -1,11 +1,16 @@
 #include "engine/render/freeing_pass.h"
 
-#include "engine/core/threads.h"
+#include <utility>
+#include <vector>
+
 #include "engine/render/renderer.h"
 #include "engine/ui/views.h"
 
 namespace glamlet {
 namespace {
+
+// The passes asked for since the last ran. Main thread only.
+std::vector<std::shared_ptr<bool>> started;
 
 void FreeUnused() {
   if (Renderer* renderer = Renderer::IfOpen())
@@ -16,11 +21,15 @@ void FreeUnused() {
 
 FreeingPass FreeingPass::Start() {
   const FreeingPass pass;
-  MainThread::Post([done = pass.done_] {
-    *done = true;
-    FreeUnused();
-  });
+  started.push_back(pass.done_);
   return pass;
+}
+
+void FreeingPass::RunStarted() {
+  if (started.empty()) return;
+  // One pass serves all that were asked for.
+  FreeUnused();
+  for (const std::shared_ptr<bool>& done : std::exchange(started, {})) *done = true;
 }
 
 }  // namespace glamlet

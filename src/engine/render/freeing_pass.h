@@ -8,9 +8,13 @@ namespace glamlet {
 
 class FreeingPass {
  public:
-  // The pass runs at the start of the next frame.
+  // The pass runs once the frame's objects that were destroyed are gone: at the end of this
+  // frame's step, or of the next one's when no frame is being stepped.
   static FreeingPass Start();
   bool done() const { return *done_; }
+
+  // The frame loop's part, once it has freed the destroyed objects.
+  static void RunStarted();
 
  private:
   FreeingPass() = default;

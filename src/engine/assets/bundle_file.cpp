@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +16,12 @@ namespace glamlet {
 namespace {
 
 // The last character is the version of the format.
-constexpr std::array kSignature{'G', 'L', 'A', 'M', 'P', 'A', 'K', '2'};
+constexpr std::array kSignature{'G', 'L', 'A', 'M', 'P', 'A', 'K', '3'};
+
+// An entry's own bytes up to this size are small, such as a picture's size and slices.
+constexpr uint32_t kMostSmallBytes = 256;
+
+bool IsSmall(size_t size) { return size <= kMostSmallBytes; }
 
 struct Header {
   std::array<char, kSignature.size()> signature;
@@ -29,24 +35,25 @@ std::string SystemReason() { return std::generic_category().message(errno); }
 
 std::string BundleFile::Pack(std::span<const Content> contents) {
   ByteWriter index;
-  std::vector<std::string_view> extents;
-  const auto add = [&](std::string_view bytes) {
+  std::vector<std::string_view> small, rest;
+  const auto add = [&](std::string_view bytes, std::vector<std::string_view>& part) {
     index.Write<uint32_t>(bytes.size());
     index.Write(Crc32(bytes));
-    extents.push_back(bytes);
+    part.push_back(bytes);
   };
   for (const Content& content : contents) {
     index.WriteString(content.name);
     index.Write(content.kind);
-    add(content.bytes);
+    add(content.bytes, IsSmall(content.bytes.size()) ? small : rest);
     index.Write<uint8_t>(content.annexes.size());
-    for (const std::string& annex : content.annexes) add(annex);
+    for (const std::string& annex : content.annexes) add(annex, rest);
   }
   ByteWriter bundle;
   bundle.Write(
       Header{kSignature, static_cast<uint32_t>(index.bytes().size()), Crc32(index.bytes())});
   bundle.Append(index.bytes());
-  for (const std::string_view bytes : extents) bundle.Append(bytes);
+  for (const std::string_view bytes : small) bundle.Append(bytes);
+  for (const std::string_view bytes : rest) bundle.Append(bytes);
   return bundle.bytes();
 }
 
@@ -59,7 +66,8 @@ BundleFile::BundleFile(std::filesystem::path path, uint64_t offset)
 }
 
 std::string BundleFile::Read(const Extent& extent) const {
-  std::string bytes = ReadAt(extent.position, extent.size);
+  const std::optional<std::string_view> ahead = ReadAhead(extent);
+  std::string bytes = ahead ? std::string(*ahead) : ReadAt(extent.position, extent.size);
   if (Crc32(bytes) != extent.checksum) Fail("it is damaged");
   return bytes;
 }
@@ -68,22 +76,46 @@ void BundleFile::ReadIndex(uint64_t offset) {
   const auto header = ByteReader(ReadAt(offset, sizeof(Header))).Read<Header>();
   if (header.signature != kSignature) Fail("it is not a bundle of this version");
 
-  uint64_t position = offset + sizeof header;
-  const std::string index = Read({position, header.index_size, header.index_checksum});
-  position += index.size();
+  const uint64_t index_position = offset + sizeof header;
+  const std::string index = Read({index_position, header.index_size, header.index_checksum});
   ByteReader reader(index);
   const auto next_extent = [&] {
-    const Extent extent{position, reader.Read<uint32_t>(), reader.Read<uint32_t>()};
-    position += extent.size;
-    return extent;
+    return Extent{0, reader.Read<uint32_t>(), reader.Read<uint32_t>()};
   };
+  std::vector<std::pair<std::string, Entry>> entries;
   while (!reader.rest().empty()) {
-    Entry& entry = index_[reader.ReadString()];
+    auto& [name, entry] = entries.emplace_back(reader.ReadString(), Entry{});
     entry = {reader.Read<AssetKind>(), next_extent()};
     entry.annexes.resize(reader.Read<uint8_t>());
     for (Extent& annex : entry.annexes) annex = next_extent();
   }
+
+  // In the order that Pack writes them.
+  small_position_ = index_position + index.size();
+  uint64_t position = small_position_;
+  const auto place = [&position](Extent& extent) {
+    extent.position = position;
+    position += extent.size;
+  };
+  for (auto& [name, entry] : entries) {
+    if (IsSmall(entry.bytes.size)) place(entry.bytes);
+  }
+  const uint64_t small_size = position - small_position_;
+  for (auto& [name, entry] : entries) {
+    if (!IsSmall(entry.bytes.size)) place(entry.bytes);
+    for (Extent& annex : entry.annexes) place(annex);
+  }
   if (position > file_size_) Fail("it is cut short");
+
+  small_bytes_ = ReadAt(small_position_, small_size);
+  for (auto& [name, entry] : entries) index_[std::move(name)] = std::move(entry);
+}
+
+std::optional<std::string_view> BundleFile::ReadAhead(const Extent& extent) const {
+  if (extent.position < small_position_) return std::nullopt;
+  const uint64_t start = extent.position - small_position_;
+  if (start > small_bytes_.size() || extent.size > small_bytes_.size() - start) return std::nullopt;
+  return std::string_view(small_bytes_).substr(start, extent.size);
 }
 
 std::string BundleFile::ReadAt(uint64_t position, size_t count) const {

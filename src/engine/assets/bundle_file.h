@@ -1,6 +1,8 @@
-// The bundle format: a header, an index of the entries, then the entries' bytes. The index,
-// every entry and each of its annexes carry a checksum. Only the index is read on opening, and any
-// thread may read the rest.
+// The bundle format: a header, an index of the entries, the entries' own bytes that are small (a
+// picture's size and slices, say), then the other entries' bytes and all annexes (a picture's
+// pixels). The index, every entry and each of its annexes carry a checksum. The index and the small
+// bytes are read on opening, in one piece, so that loading a picture reads nothing until it is
+// drawn; any thread may read the rest.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,12 +55,16 @@ class BundleFile {
  private:
   void ReadIndex(uint64_t offset);
   std::string ReadAt(uint64_t position, size_t count) const;
+  // Null when `extent` is not among the small bytes.
+  std::optional<std::string_view> ReadAhead(const Extent& extent) const;
   [[noreturn]] void Fail(std::string_view reason) const;
 
   std::filesystem::path path_;
   Owned<std::FILE, std::fclose> file_;
   uint64_t file_size_ = 0;
   Index index_;
+  uint64_t small_position_ = 0;
+  std::string small_bytes_;
 };
 
 }  // namespace glamlet

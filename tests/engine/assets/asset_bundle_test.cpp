@@ -79,6 +79,34 @@ TEST_F(AssetBundleTest, AnyCutOrChangedByteGivesAnErrorThatNamesTheFile) {
   expect_refused(Pack({{"b", AssetKind::kData, "not JSON"}}));
 }
 
+TEST_F(AssetBundleTest, SmallAndLargeEntriesEachReadTheirOwnBytes) {
+  const std::string large(1000, 'L'), larger(5000, 'M');
+  const std::string annexes[] = {"first", larger};
+  const auto file = Write("mixed.ab", Pack({{"small", AssetKind::kBytes, "s"},
+                                            {"large", AssetKind::kBytes, large, annexes},
+                                            {"empty", AssetKind::kBytes, ""},
+                                            {"larger", AssetKind::kBytes, larger}}));
+  const AssetBundlePtr bundle = AssetBundle::Open(file);
+  EXPECT_EQ(bundle->Load<BytesAsset>("small")->bytes, "s");
+  EXPECT_EQ(bundle->Load<BytesAsset>("large")->bytes, large);
+  EXPECT_EQ(bundle->Load<BytesAsset>("empty")->bytes, "");
+  EXPECT_EQ(bundle->Load<BytesAsset>("larger")->bytes, larger);
+  const BundleFile reread(file, 0);
+  const BundleFile::Entry& entry = reread.index().at("large");
+  EXPECT_EQ(reread.Read(entry.annexes.at(0)), "first");
+  EXPECT_EQ(reread.Read(entry.annexes.at(1)), larger);
+}
+
+// Its size and slices are read on opening; its pixels only when they are wanted.
+TEST_F(AssetBundleTest, APictureLoadsFromWhatWasReadOnOpening) {
+  const AssetBundlePtr pictures = OpenPictures();
+  std::filesystem::resize_file(folder_ / "pictures.ab", 0);
+  const SpritePtr sprite = pictures->Load<Sprite>("dot.png");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->size, Vec2(30, 40));
+  EXPECT_THAT([&] { sprite->texture->Pixels(0); }, ThrowsMessage<Error>(HasSubstr("pictures.ab")));
+}
+
 TEST_F(AssetBundleTest, APictureIsOneTextureForAsLongAsItIsHeld) {
   const AssetBundlePtr pictures = OpenPictures();
   auto texture = std::dynamic_pointer_cast<Texture>(pictures->LoadAsset("dot.png"));

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <map>
-#include <tuple>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -76,11 +76,27 @@ GlyphAtlas::Entry Pages::Add(const GlyphPicture& picture, int resolution) {
           scaled(corner, size, kPageSize)};
 }
 
-// Face, glyph index, resolution and outline steps.
-using Key = std::tuple<Glyph::Face, uint32_t, int, int>;
+struct Key {
+  Glyph::Face face;
+  uint32_t index;
+  int resolution;
+  int outline_steps;
+  bool operator==(const Key&) const = default;
+};
+
+// Every visible character looks itself up in every frame, among thousands.
+struct KeyHash {
+  size_t operator()(const Key& key) const {
+    constexpr uint64_t kSpread = 0x9e3779b97f4a7c15;  // The golden ratio, as a fraction of 2^64.
+    const uint64_t glyph = static_cast<uint64_t>(key.index) << 8 | key.face;
+    const uint64_t size =
+        static_cast<uint64_t>(key.resolution) << 32 | static_cast<uint32_t>(key.outline_steps);
+    return std::hash<uint64_t>()(glyph ^ size * kSpread);
+  }
+};
 
 Pages pages;
-std::map<Key, GlyphAtlas::Entry> entries;
+std::unordered_map<Key, GlyphAtlas::Entry, KeyHash> entries;
 int64_t last_frame = -1;
 
 // Pictures that other threads draw ahead. They join the pages only when drawn, and in the order
@@ -89,7 +105,7 @@ struct Prepared {
   GlyphQueue::Ticket ticket;
   int64_t frame;
 };
-std::map<Key, Prepared> prepared;
+std::unordered_map<Key, Prepared, KeyHash> prepared;
 std::deque<std::pair<int64_t, Key>> prepared_in_order;
 
 int OutlineSteps(float outline, int resolution) {

@@ -31,6 +31,27 @@ struct Header {
 
 std::string SystemReason() { return std::generic_category().message(errno); }
 
+using Entries = std::vector<std::pair<std::string, BundleFile::Entry>>;
+
+// Places the extents from `start` on, in the order that Pack writes them, and gives the ends of the
+// small bytes and of all.
+std::pair<uint64_t, uint64_t> Place(Entries& entries, uint64_t start) {
+  uint64_t position = start;
+  const auto place = [&position](BundleFile::Extent& extent) {
+    extent.position = position;
+    position += extent.size;
+  };
+  for (auto& [name, entry] : entries) {
+    if (IsSmall(entry.bytes.size)) place(entry.bytes);
+  }
+  const uint64_t small_end = position;
+  for (auto& [name, entry] : entries) {
+    if (!IsSmall(entry.bytes.size)) place(entry.bytes);
+    for (BundleFile::Extent& annex : entry.annexes) place(annex);
+  }
+  return {small_end, position};
+}
+
 }  // namespace
 
 std::string BundleFile::Pack(std::span<const Content> contents) {
@@ -82,7 +103,7 @@ void BundleFile::ReadIndex(uint64_t offset) {
   const auto next_extent = [&] {
     return Extent{0, reader.Read<uint32_t>(), reader.Read<uint32_t>()};
   };
-  std::vector<std::pair<std::string, Entry>> entries;
+  Entries entries;
   while (!reader.rest().empty()) {
     auto& [name, entry] = entries.emplace_back(reader.ReadString(), Entry{});
     entry = {reader.Read<AssetKind>(), next_extent()};
@@ -90,24 +111,11 @@ void BundleFile::ReadIndex(uint64_t offset) {
     for (Extent& annex : entry.annexes) annex = next_extent();
   }
 
-  // In the order that Pack writes them.
   small_position_ = index_position + index.size();
-  uint64_t position = small_position_;
-  const auto place = [&position](Extent& extent) {
-    extent.position = position;
-    position += extent.size;
-  };
-  for (auto& [name, entry] : entries) {
-    if (IsSmall(entry.bytes.size)) place(entry.bytes);
-  }
-  const uint64_t small_size = position - small_position_;
-  for (auto& [name, entry] : entries) {
-    if (!IsSmall(entry.bytes.size)) place(entry.bytes);
-    for (Extent& annex : entry.annexes) place(annex);
-  }
-  if (position > file_size_) Fail("it is cut short");
+  const auto [small_end, end] = Place(entries, small_position_);
+  if (end > file_size_) Fail("it is cut short");
 
-  small_bytes_ = ReadAt(small_position_, small_size);
+  small_bytes_ = ReadAt(small_position_, small_end - small_position_);
   for (auto& [name, entry] : entries) index_[std::move(name)] = std::move(entry);
 }
 

@@ -69,7 +69,9 @@ std::vector<TexturePtr> TexturesOf(std::span<const SpritePtr> sprites) {
 
 }  // namespace
 
-KeptOnGpu::KeptOnGpu(std::span<const SpritePtr> sprites) : KeptOnGpu(TexturesOf(sprites)) {}
+KeptOnGpu::KeptOnGpu(std::span<const SpritePtr> sprites) : KeptOnGpu(TexturesOf(sprites)) {
+  sprites_.assign(sprites.begin(), sprites.end());
+}
 
 KeptOnGpu::KeptOnGpu(std::span<const TexturePtr> textures) {
   std::set<const Texture*> distinct;

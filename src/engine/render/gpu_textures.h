@@ -20,6 +20,7 @@ namespace glamlet {
 // their return costs no unpacking.
 class KeptOnGpu {
  public:
+  // Holds the sprites too, so that loading one of them again finds the same texture.
   explicit KeptOnGpu(std::span<const SpritePtr> sprites);
   explicit KeptOnGpu(std::span<const TexturePtr> textures);
   KeptOnGpu(const KeptOnGpu&) = delete;
@@ -33,6 +34,7 @@ class KeptOnGpu {
   // Owned, so that no other texture can take the address of one that is kept. A bundle gives the
   // same texture again only while something holds the asset that it belongs to.
   std::vector<TexturePtr> textures_;
+  std::vector<SpritePtr> sprites_;
 };
 
 class GpuTextures {

@@ -8,6 +8,7 @@ void UiCommBg::Init(Object& obj) {
   Panel::Init(obj);
   imagebg = Find<Image>("bg");
   SetDefault();
+  studio_.emplace(std::span(&imagebg->sprite(), 1));
 }
 
 void UiCommBg::SetDefault() { SetPlace(0); }

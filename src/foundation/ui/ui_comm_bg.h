@@ -1,8 +1,10 @@
 // The picture that lies under every screen. It is shown at start-up and never hidden.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/render/gpu_textures.h"
 #include "foundation/ui/panel.h"
 
 namespace glamlet {
@@ -25,6 +27,9 @@ class UiCommBg : public Panel<UiCommBg, WhenHidden::kKept> {
 
  private:
   Ref<Image> imagebg;
+  // Her studio stays on the GPU, since every mode comes back to it: sending it again made the first
+  // frame of the way back one of the longest.
+  std::optional<KeptOnGpu> studio_;
 };
 
 }  // namespace glamlet

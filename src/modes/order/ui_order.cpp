@@ -1,8 +1,12 @@
 #include "modes/order/ui_order.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
+#include "engine/render/gpu_textures.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/image.h"
 #include "foundation/prelude.h"
 #include "foundation/tables/cells.h"
 #include "foundation/ui/head_sprite.h"
@@ -27,6 +31,13 @@ float CoveringScale() {
   return UiManager::_instance->IsPad ? shape / kReferenceShape : kReferenceShape / shape;
 }
 
+// The map stays on the GPU from the first visit on: sending its 6 MB again made the frame that
+// builds the orders under the sweep one of the longest of the game.
+void KeepOnGpu(const SpritePtr& map) {
+  static std::optional<KeptOnGpu> kept;
+  if (!kept) kept.emplace(std::span(&map, 1));
+}
+
 }  // namespace
 
 void UiOrder::Enter() {
@@ -41,6 +52,7 @@ void UiOrder::Init(Object& obj) {
   Bt_Start = Find<Button>("Bt_Start");
   scroll_view_ = Find<ScrollView>("ScrollView");
   Content = Find("ScrollView/Viewport/Content");
+  KeepOnGpu(Content->Get<Image>()->sprite());
   for (int i = 0; i < kOrderSpotCount; ++i) {
     orderPeopleItems[i].Init(*Content->Find(fmt::format("MapRoot/Item{}", i)));
   }

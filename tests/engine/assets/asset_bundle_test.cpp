@@ -9,6 +9,7 @@
 #include "engine/assets/byte_stream.h"
 #include "engine/assets/plain_assets.h"
 #include "engine/core/threads.h"
+#include "engine/render/gpu_textures.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -119,6 +120,15 @@ TEST_F(AssetBundleTest, APictureIsOneTextureForAsLongAsItIsHeld) {
   texture.reset();
   sprite.reset();
   EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(AssetBundleTest, APictureKeptOnTheGpuIsTheOneThatLoadingItAgainFinds) {
+  const AssetBundlePtr pictures = OpenPictures();
+  SpritePtr sprite = pictures->Load<Sprite>("dot.png");
+  const Texture* texture = sprite->texture.get();
+  const KeptOnGpu kept(std::span(&sprite, 1));
+  sprite.reset();
+  EXPECT_EQ(pictures->Load<Sprite>("dot.png")->texture.get(), texture);
 }
 
 TEST_F(AssetBundleTest, TemplatesShareASpriteFromAnotherOpenBundle) {

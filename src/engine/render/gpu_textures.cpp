@@ -49,15 +49,19 @@ std::map<const Texture*, int>& KeptTextures() {
 }
 
 struct Decoded {
-  Bitmap pixels;
+  Bitmap unpacked;
+  const Bitmap* held = nullptr;  // The texture's own, which need no copy.
   std::string failure;
+
+  const Bitmap& pixels() const { return held ? *held : unpacked; }
 };
 
 Decoded Decode(const Texture& picture, int level) {
+  if (const Bitmap* held = picture.HeldPixels(level)) return {.held = held};
   try {
-    return {picture.Pixels(level)};
+    return {.unpacked = picture.Pixels(level)};
   } catch (const std::exception& error) {
-    return {OnePixel(0), error.what()};
+    return {.unpacked = OnePixel(0), .failure = error.what()};
   }
 }
 
@@ -166,7 +170,7 @@ void GpuTextures::Upload(std::span<const Key> levels) {
     Copy& copy = copies_.at(levels[i]);
     copy.opaque = levels[i].first->opaque() && decoded.failure.empty();
     if (!copy.name) glGenTextures(1, &copy.name);
-    Fill(copy.name, decoded.pixels);
+    Fill(copy.name, decoded.pixels());
   }
 }
 

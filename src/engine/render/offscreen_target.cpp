@@ -1,11 +1,15 @@
 #include "engine/render/offscreen_target.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/error.h"
 
 namespace glamlet {
 namespace {
+
+constexpr int kBandRows = 64;
 
 // Byte by byte, which the compiler turns into a quick loop; copying each pixel as a range of three
 // bytes took most of a photo's time.
@@ -34,14 +38,17 @@ OffscreenTarget::OffscreenTarget(PixelSize size) {
 }
 
 Bitmap OffscreenTarget::Read(const PixelRect& area) const {
-  // GL ES reads only with alpha, and bottom row first.
-  Bitmap raw(area.size, Bitmap::kRgba);
-  glReadPixels(area.min.x, area.min.y, area.size.x, area.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-               raw.bytes.data());
-
+  // GL ES reads only with alpha, and bottom row first. A band at a time, so that the picture is
+  // the only copy of the whole.
+  Bitmap band({area.size.x, std::min(area.size.y, kBandRows)}, Bitmap::kRgba);
   Bitmap picture(area.size, Bitmap::kRgb);
-  for (int y = 0; y < area.size.y; ++y) {
-    DropAlpha(raw.pixel(0, area.size.y - 1 - y), picture.pixel(0, y), area.size.x);
+  for (int first = 0; first < area.size.y; first += band.size.y) {
+    const int rows = std::min(band.size.y, area.size.y - first);
+    glReadPixels(area.min.x, area.min.y + first, area.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                 band.bytes.data());
+    for (int row = 0; row < rows; ++row) {
+      DropAlpha(band.pixel(0, row), picture.pixel(0, area.size.y - 1 - first - row), area.size.x);
+    }
   }
   return picture;
 }

@@ -23,6 +23,11 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   int LevelFor(float texels_per_pixel) const;
   // A copy of the pixels, read and unpacked if need be. Any thread may ask.
   Bitmap Pixels(int level = 0) const;
+  // The pixels that a texture made from a bitmap holds for that level, to be read without a copy
+  // on any thread while nobody edits them; null for any other level, and for a baked texture.
+  const Bitmap* HeldPixels(int level) const {
+    return packed_levels_.empty() && level == 0 ? &bitmap_ : nullptr;
+  }
   // The pixels of a texture made from a bitmap, to be changed before it is next drawn.
   Bitmap& Edit();
   // Changes with every edit.

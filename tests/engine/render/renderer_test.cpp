@@ -170,6 +170,11 @@ TEST_F(RendererTest, CapturesAPartOfTheScreenAndRefusesOneBeyondIt) {
   EXPECT_EQ(part.format, Bitmap::kRgb);
   EXPECT_EQ(BoundsOf(part, "#fff"), (PixelRect{{0, 11}, {14, 4}}));
 
+  // Taller than the band of rows that is read at a time, and not a whole number of bands.
+  Build(R"({"name": "high", "size": [200, 100], "at": [0, 500], "image": {"color": "#f00"}})");
+  EXPECT_EQ(BoundsOf(CaptureScreen({{0, 10}, {108, 170}}), "#f00"),
+            (PixelRect{{44, 131}, {20, 10}}));
+
   EXPECT_THROW(CaptureScreen({{0, 100}, {108, 93}}), Error);
   EXPECT_THROW(CaptureScreen({{-1, 0}, {10, 10}}), Error);
   EXPECT_THROW(CaptureScreen({{0, 0}, {10, -302}}), Error);

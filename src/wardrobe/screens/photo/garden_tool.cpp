@@ -77,12 +77,18 @@ std::string PathIfFile(const fs::path& file) {
   return fs::is_regular_file(file, ignored) ? file.string() : "";
 }
 
+// Without copying the pixels where the picture holds them: a photo is a few megabytes.
+std::string AsPng(const Texture& picture) {
+  const Bitmap* held = picture.HeldPixels(0);
+  return held ? held->EncodePng() : picture.Pixels().EncodePng();
+}
+
 // Gives the file, or nothing when it could not be written. Any thread may call it.
-std::optional<fs::path> WritePhoto(const Bitmap& pixels, const fs::path& folder,
+std::optional<fs::path> WritePhoto(const Texture& picture, const fs::path& folder,
                                    const std::string& name, NameClash clash) {
   static std::mutex naming;  // Two photos under way must not both find one name free.
   try {
-    const std::string png = pixels.EncodePng();
+    const std::string png = AsPng(picture);
     const std::lock_guard lock(naming);
     fs::path file = folder / (name + kExtension);
     for (int copy = 2; clash == NameClash::kKeepBoth && fs::exists(file); ++copy) {
@@ -126,14 +132,13 @@ Routine GardenTool::SavePicture(TexturePtr texture2D, std::string filename, Name
                                 std::function<void(bool)> done) {
   co_await EndOfFrame();
   const auto is_over = std::make_shared<bool>(false);
-  Background::Run(
-      [pixels = texture2D->Pixels(), folder = PhotoFolder(), filename, clash, done, is_over] {
-        MainThread::Post([file = WritePhoto(pixels, folder, filename, clash), done, is_over] {
-          *is_over = true;
-          if (file) ScanFile({*file});
-          if (done) done(file.has_value());
-        });
-      });
+  Background::Run([texture2D, folder = PhotoFolder(), filename, clash, done, is_over] {
+    MainThread::Post([file = WritePhoto(*texture2D, folder, filename, clash), done, is_over] {
+      *is_over = true;
+      if (file) ScanFile({*file});
+      if (done) done(file.has_value());
+    });
+  });
   co_await Until([&is_over] { return *is_over; });
   co_await Seconds(kScanSeconds);
 }
@@ -169,7 +174,7 @@ SpritePtr GardenTool::GetSpriteForPath(const std::string& filePath) {
 fs::path GardenTool::DefaultPath() { return DataFolder::path() / "pic"; }
 
 void GardenTool::SavePictoStreamingAssets(const Texture& tex, const std::string& name) {
-  Files::WriteAtomically(DefaultPath() / (name + ".png"), tex.Pixels().EncodePng());
+  Files::WriteAtomically(DefaultPath() / (name + ".png"), AsPng(tex));
 }
 
 Routine GardenTool::SavePhotoForFile(TexturePtr tex, std::string name) {

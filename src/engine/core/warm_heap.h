@@ -4,7 +4,8 @@
 
 namespace glamlet {
 
-// Has the room that the game's pictures need made ready in the background; the allocator keeps it.
+// Has room for the game's pictures and for its small blocks made ready in the background; the
+// allocator keeps it.
 // Where the system cannot do that, the game is only slower.
 void WarmUpHeap();
 

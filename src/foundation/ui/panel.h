@@ -33,6 +33,8 @@ class Panel : public UiBase {
     }
     return *_ins;
   }
+  // For a panel that is to open in a busy frame: the first Ins() then only builds it.
+  static void ReadAhead() { UiManager::ReadAhead(Self::LoadPath); }
   // The instance, shown or not, or an empty handle. It loads nothing.
   static Ref<Self> Loaded() { return _ins; }
   // Spares loading a panel only to hide it.

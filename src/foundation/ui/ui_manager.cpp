@@ -71,6 +71,8 @@ Ref<Object> UiManager::LoadPanelUnder(Object& parent, const std::string& path, b
   return PanelDic[path] = InstantiateAtOrigin(*RequireTemplate(path), parent);
 }
 
+void UiManager::ReadAhead(const std::string& path) { RequireTemplate(path); }
+
 void UiManager::UnLoadPanel(const std::string& panelkey) {
   const auto entry = PanelDic.extract(panelkey);
   if (entry && entry.mapped()) entry.mapped()->Destroy();

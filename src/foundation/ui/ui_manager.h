@@ -31,6 +31,9 @@ class UiManager : public Component {
   Ref<Object> LoadUpUi(const std::string& path, bool isresouce = false);
   // Destroys the panel, if it is loaded.
   void UnLoadPanel(const std::string& panelkey);
+  // Makes the template of that path ready, so that loading its panel later only builds the
+  // objects. Throws when there is no such template.
+  static void ReadAhead(const std::string& path);
 
   // Each makes a new instance. With no parent, the first puts it on the canvas and the second at
   // the scene's root.

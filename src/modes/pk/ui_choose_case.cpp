@@ -1,5 +1,6 @@
 #include "modes/pk/ui_choose_case.h"
 
+#include "engine/core/threads.h"
 #include "foundation/prelude.h"
 #include "modes/pk/ui_live.h"
 #include "modes/pk/ui_live_bgin.h"
@@ -151,6 +152,8 @@ void UiChooseCase::ClickRestart() {
 void UiChooseCase::ClickPlay() {
   // The intro reads both head cards, so it opens before the roulette goes.
   UiLiveBgin::Ins().SetShow([] { UiLive::Ins().SetShow(PlayerData::Level); }, roleai.fans);
+  // The show opens in the frame that the intro ends, which has enough to do with its dancers.
+  MainThread::Post(&UiLive::ReadAhead);
   Hide();
 }
 

@@ -59,6 +59,12 @@ TEST_F(PanelTest, AKeptOneStaysLoadedAndAMissingOneThrows) {
   EXPECT_FALSE(LostPanel::Loaded());
 }
 
+TEST_F(PanelTest, ReadingAheadOpensNoPanelAndAMissingTemplateThrows) {
+  SamplePanel::ReadAhead();
+  EXPECT_FALSE(SamplePanel::Loaded());
+  EXPECT_THROW(LostPanel::ReadAhead(), Error);
+}
+
 TEST_F(PanelTest, AWindowHidesAfterItsAnimationUnlessShownAgain) {
   RunFor(0.5);  // Past the network's first poll, which would hide the panel too.
   NetWorkPanel& window = NetWorkPanel::Ins();

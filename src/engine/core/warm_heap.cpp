@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <thread>
 
-#include <jemalloc/jemalloc.h>
 #include <sys/mman.h>
+
+// Where a sanitizer brings its own allocator, the game does without.
+#ifdef GLAMLET_JEMALLOC
+#include <jemalloc/jemalloc.h>
 
 // Read by jemalloc: one heap for all threads, which never shrinks and whose free blocks may be
 // split however small the request, and beside it one such heap for blocks of 256 KB and more
@@ -42,12 +45,13 @@ void Warm(void* room, size_t size, size_t ready) {
 }  // namespace
 
 void WarmUpHeap() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  return;  // A sanitizer brings its own allocator.
-#endif
   // A block this large goes to the large blocks' heap by itself, and to the other only when asked.
   Warm(std::aligned_alloc(kHugePage, kLargeRoom), kLargeRoom, kLargeReady);
   Warm(mallocx(kSmallRoom, MALLOCX_ARENA(0) | MALLOCX_ALIGN(kHugePage)), kSmallRoom, kSmallRoom);
 }
 
 }  // namespace glamlet
+
+#else
+void glamlet::WarmUpHeap() {}
+#endif

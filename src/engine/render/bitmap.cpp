@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 #include <stb_image.h>
@@ -12,7 +13,8 @@ namespace glamlet {
 namespace {
 
 constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr size_t kPngHeaderBytes = 13;
+// A chunk's length, its type and its checksum.
+constexpr size_t kFieldBytes = 4;
 constexpr char kPngBitDepth = 8;
 // The colour types.
 constexpr char kPngGrey = 0;
@@ -21,25 +23,27 @@ constexpr char kPngRgba = 6;
 constexpr size_t kDeflateStep = 64 << 10;
 
 void PutBigEndian(char* at, uint32_t value) {
-  for (int byte = 0; byte < 4; ++byte) at[byte] = static_cast<char>(value >> (24 - 8 * byte));
+  for (size_t byte = 0; byte < kFieldBytes; ++byte) {
+    at[byte] = static_cast<char>(value >> (CHAR_BIT * (kFieldBytes - 1 - byte)));
+  }
 }
 
 // Begins a chunk with room for its length, which FinishChunk fills in, and its type.
 size_t StartChunk(std::string& file, const char* type) {
   const size_t start = file.size();
-  file.append(4, '\0');
-  file.append(type, 4);
+  file.append(kFieldBytes, '\0');
+  file.append(type, kFieldBytes);
   return start;
 }
 
 // Fills in the length of the chunk's data, and ends it with the checksum of its type and data.
 void FinishChunk(std::string& file, size_t start) {
-  const auto data_bytes = static_cast<uint32_t>(file.size() - start - 8);
+  const auto data_bytes = static_cast<uint32_t>(file.size() - start - 2 * kFieldBytes);
   PutBigEndian(file.data() + start, data_bytes);
-  const auto* checked = reinterpret_cast<const Bytef*>(file.data() + start + 4);
-  char checksum[4];
-  PutBigEndian(checksum, crc32(0, checked, data_bytes + 4));
-  file.append(checksum, 4);
+  const auto* checked = reinterpret_cast<const Bytef*>(file.data() + start + kFieldBytes);
+  char checksum[kFieldBytes];
+  PutBigEndian(checksum, crc32(0, checked, data_bytes + kFieldBytes));
+  file.append(checksum, kFieldBytes);
 }
 
 void AppendChunk(std::string& file, const char* type, std::string_view data) {
@@ -172,12 +176,12 @@ std::string Bitmap::EncodePng() const {
     throw Error("Cannot encode a picture of {}x{} pixels", size.x, size.y);
   }
   std::string file(std::begin(kPngSignature), std::end(kPngSignature));
-  // Then the compression, filtering and interlacing, each the one of number 0.
-  std::string header(kPngHeaderBytes, '\0');
+  std::string header(2 * kFieldBytes, '\0');
   PutBigEndian(header.data(), size.x);
-  PutBigEndian(header.data() + 4, size.y);
-  header[8] = kPngBitDepth;
-  header[9] = format == kRgba ? kPngRgba : format == kRgb ? kPngRgb : kPngGrey;
+  PutBigEndian(header.data() + kFieldBytes, size.y);
+  header += kPngBitDepth;
+  header += format == kRgba ? kPngRgba : format == kRgb ? kPngRgb : kPngGrey;
+  header.append(3, '\0');  // The compression, filtering and interlacing: number 0 of each.
   AppendChunk(file, "IHDR", header);
   AppendImageData(file, *this);
   AppendChunk(file, "IEND", "");

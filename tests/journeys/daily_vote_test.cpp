@@ -80,6 +80,29 @@ TEST_F(DailyVote, AnAdvertDoublesTheReward) {
   ExpectHomeWith(kDiamonds + 2 * reward);
 }
 
+TEST_F(DailyVote, AVoteAfterMidnightLeavesTheNewDaysContestOpen) {
+  Start({.saved = {{"guideindex", 6},
+                   {"BeginPlayNub", 2},
+                   {"Diamond", kDiamonds},
+                   {"GetDayDress", true},
+                   {"GetMonthDat", 20260306},
+                   {"GetDayDressSource1", 120}},
+         .clock = "2026-03-06T23:59:30"});
+  PassTitle();
+  Vote();
+  Wait(30);
+  TapWhenReady("UiDailyEnd/Bt_Left");
+  Until("UiMain/Bt_Daily");
+
+  Restart("2026-03-07T10:00:00");
+  PassTitle();
+  TapWhenReady("UiMain/Bt_Ootd");
+  Until("UiOotdBegin/StartRoot");
+  TapWhenReady("UiOotdBegin/Bt_Hide");
+  Gone("UiOotdBegin");
+  EXPECT_TRUE(Refused());
+}
+
 TEST_F(DailyVote, TheRewardCanStillBeCollectedWhenNoAdvertPays) {
   const int reward = Vote();
   for (const char* ending : {"skip", "fail", "none"}) {

@@ -39,7 +39,7 @@ TEST_F(PlayerDataTest, ANewPlayerIsSavedOnlyOnceTheTitleHasBeenTapped) {
 
 TEST_F(PlayerDataTest, EverySavedValueSurvivesALoadAndASave) {
   const Json record = Json::parse(R"({
-    "GetDayDress": true, "GetDayDressCoin": true, "GetDayDailyCoin": true, "GetMonthDat": 30007,
+    "GetDayDress": true, "GetDayDressCoin": true, "GetDayDailyCoin": true, "GetMonthDat": 20260307,
     "GetDayDressSource1": 11, "GetDayDressSource2": 12, "GetDayDressSource3": 13,
     "TrophyCupLev": 2, "Trophy": 14, "OrderLevel": 3, "playtime": 15, "Diamond": 900, "Fans": 16,
     "Level": 4, "OneLevel": 5, "isOneLevelmax": 7, "BeginPlayNub": 2, "LanguageIndex": 2,
@@ -71,22 +71,53 @@ TEST_F(PlayerDataTest, ALoadThatFailsHalfwayLeavesTheSaveAlone) {
 
 TEST_F(PlayerDataTest, ALoadOnAnotherDayClearsTheDailyValues) {
   StartGame();
+  // 120002 is 2 December as older saves stamped it, with no year.
   const struct {
+    int stamp;
     DateTime now;
     bool voted, kept;
-  } cases[] = {{{2026, 12, 2, 23}, true, true},
-               {{2026, 12, 3}, true, false},
-               {{2027, 1, 2}, true, false},
-               {{2026, 12, 3}, false, true}};
-  for (const auto& [now, voted, kept] : cases) {
-    EaseUse::SetGlobleData("GetMonthDat", 120002);
+  } cases[] = {{20261202, {2026, 12, 2, 23}, true, true}, {20261202, {2026, 12, 3}, true, false},
+               {20261202, {2027, 12, 2}, true, false},    {20261202, {2026, 12, 3}, false, true},
+               {120002, {2026, 12, 2, 23}, true, true},   {120002, {2026, 12, 3}, true, false},
+               {120002, {2027, 1, 2}, true, false}};
+  for (const auto& [stamp, now, voted, kept] : cases) {
+    EaseUse::SetGlobleData("GetMonthDat", stamp);
     EaseUse::SetGlobleData("GetDayDailyCoin", voted);
     EaseUse::SetGlobleData("GetDayDressSource1", 80);
     WallClock::Set(now);
     PlayerData::GetData();
-    EXPECT_EQ(PlayerData::GetDayDressSource1, kept ? 80 : 0) << now.Format();
-    EXPECT_EQ(PlayerData::GetDayDailyCoin, voted && kept) << now.Format();
+    EXPECT_EQ(PlayerData::GetDayDressSource1, kept ? 80 : 0) << stamp << " " << now.Format();
+    EXPECT_EQ(PlayerData::GetDayDailyCoin, voted && kept) << stamp << " " << now.Format();
+    if (voted && kept) {
+      EXPECT_EQ(PlayerData::GetMonthDat, PlayerData::TodayStamp()) << stamp;
+    }
   }
+}
+
+TEST_F(PlayerDataTest, TheFirstStampOfADayClearsWhatTheDayBeforeLeft) {
+  StartGame();
+  PlayerData::GetData();
+  WallClock::Set({2026, 12, 30, 23, 59});
+  PlayerData::StampToday();
+  PlayerData::GetDayDress = PlayerData::GetDayDressCoin = true;
+  PlayerData::GetDayDressSource1 = 80;
+  PlayerData::OOtdRankList.resize(6);
+  PlayerData::StampToday();
+  EXPECT_TRUE(PlayerData::GetDayDress) << "A second stamp on the same day keeps the day's values";
+
+  WallClock::Set({2026, 12, 31, 0, 1});
+  PlayerData::StampToday();
+  PlayerData::GetDayDailyCoin = true;
+  EXPECT_EQ(PlayerData::GetMonthDat, 20261231);
+  EXPECT_FALSE(PlayerData::GetDayDress || PlayerData::GetDayDressCoin);
+  EXPECT_EQ(PlayerData::GetDayDressSource1, 0);
+  EXPECT_TRUE(PlayerData::OOtdRankList.empty());
+
+  // The next start on that day keeps her vote and lets her enter that day's contest.
+  SaveToDisk();
+  PlayerData::GetData();
+  EXPECT_TRUE(PlayerData::GetDayDailyCoin);
+  EXPECT_FALSE(PlayerData::GetDayDress);
 }
 
 TEST_F(PlayerDataTest, SpeaksTheSavedLanguageOrElseTheDevices) {

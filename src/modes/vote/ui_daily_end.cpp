@@ -26,7 +26,7 @@ constexpr int kDiamondsPerRightAnswer = 10;
 constexpr int kAdvertFactor = 2;
 
 void MarkVoted() {
-  PlayerData::GetMonthDat = PlayerData::TodayStamp();
+  PlayerData::StampToday();
   PlayerData::GetDayDailyCoin = true;
 }
 

@@ -22,7 +22,10 @@ namespace {
 
 constexpr char kLanguageKey[] = "LanguageIndex";
 constexpr int kEnglish = 1;
-constexpr int kStampsPerMonth = 10000;
+constexpr int kStampsPerYear = 10000;
+constexpr int kStampsPerMonth = 100;
+// Older saves stamped the month and the day alone, as month × 10000 + day.
+constexpr int kStampsPerMonthWithoutYear = 10000;
 
 constexpr auto kLoad = []<class T>(std::string_view key, T& value,
                                    std::type_identity_t<T> fallback) {
@@ -117,15 +120,27 @@ void PlayerData::SaveData() {
 
 int PlayerData::TodayStamp() {
   const DateTime now = WallClock::Now();
-  return now.month * kStampsPerMonth + now.day;
+  return now.year * kStampsPerYear + now.month * kStampsPerMonth + now.day;
+}
+
+void PlayerData::StampToday() {
+  if (GetMonthDat != TodayStamp()) ForgetTheDay();
+  GetMonthDat = TodayStamp();
 }
 
 void PlayerData::ForgetAnEarlierDay() {
+  // Such a stamp of today's month and day counts as today's, as it did when it was saved.
+  const DateTime now = WallClock::Now();
+  if (GetMonthDat == now.month * kStampsPerMonthWithoutYear + now.day) GetMonthDat = TodayStamp();
   const bool is_stamped = GetDayDress || GetDayDailyCoin;
-  if (!is_stamped || GetMonthDat == TodayStamp()) return;
+  if (is_stamped && GetMonthDat != TodayStamp()) ForgetTheDay();
+}
+
+void PlayerData::ForgetTheDay() {
   GetDayDress = GetDayDressCoin = GetDayDailyCoin = false;
   GetDayDressSource1 = GetDayDressSource2 = GetDayDressSource3 = 0;
   GetMonthDat = kNoDayStamp;
+  OOtdRankList.clear();
 }
 
 void PlayerData::SetLanId() {

@@ -41,8 +41,11 @@ class PlayerData {
   static void CostLv(int costnub);
   static void CostOneLv(int costnub);
 
-  // Today as GetMonthDat holds it.
+  // Today as GetMonthDat holds it: year, month and day, as in 20261230.
   static int TodayStamp();
+  // Stamps the daily values as today's. On the first stamp of a day it first clears all that an
+  // earlier day left, so that a day's values are only ever those earned on it.
+  static void StampToday();
 
   // The league (player_data_league.cpp).
   static void InitFiretRankList();
@@ -118,6 +121,7 @@ class PlayerData {
   static void VisitSwitches(auto field);
   static void VisitProfile(auto field);
   static void ForgetAnEarlierDay();
+  static void ForgetTheDay();
 };
 
 }  // namespace glamlet

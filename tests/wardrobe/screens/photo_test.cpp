@@ -205,7 +205,7 @@ TEST_F(Photos, ClosingTheContestsPreviewEntersWithoutAPhoto) {
   Tap("OOTDCutPanel/cutPanel/closeBtn");
   FinishWriting();
   EXPECT_TRUE(PlayerData::GetDayDress);
-  EXPECT_EQ(PlayerData::GetMonthDat, 30007);
+  EXPECT_EQ(PlayerData::GetMonthDat, 20260307);
   EXPECT_THAT(Album(), IsEmpty());
   EXPECT_THAT(TakeNames("game_"), IsEmpty());
 }

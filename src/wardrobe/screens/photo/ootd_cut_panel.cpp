@@ -55,8 +55,11 @@ void OOTDCutPanel::PlayEndAni() {
 
 void OOTDCutPanel::EnterContest() {
   UiManager::_instance->ShowNotClick(true);  // Until the transition is over.
+  // The dressing room has just scored the look in the photo, maybe on the day before.
+  const int score = PlayerData::GetDayDressSource1;
+  PlayerData::StampToday();
+  PlayerData::GetDayDressSource1 = score;
   PlayerData::GetDayDress = true;
-  PlayerData::GetMonthDat = PlayerData::TodayStamp();
   Timer::SetTimeout(kFarewellSeconds, this, [this] {
     LoadingPanel::Ins().SetShow(Bind(this, &OOTDCutPanel::ReturnToMain), {});
   });

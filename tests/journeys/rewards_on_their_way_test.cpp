@@ -21,6 +21,18 @@ class RewardsOnTheirWay : public Steps {
     Wait(10);
     ExpectSaved(expected);
   }
+
+  // The interstitial that opens with a result saves the game as it takes the focus, and a player
+  // may never come back from it. Gives the save that it wrote, once it holds `expected`.
+  Json ExpectSavedBehindTheAdvert(const Json& expected) {
+    Until("HouseAdvert");
+    Wait(1);
+    const Json saved = SavedOnDisk();
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(saved[key], value) << key;
+    TapWhenReady("HouseAdvert/Bt_Close");
+    Gone("HouseAdvert");
+    return saved;
+  }
 };
 
 TEST_F(RewardsOnTheirWay, AVersusWinKeepsItsCoinsAndItsTrophy) {
@@ -32,6 +44,40 @@ TEST_F(RewardsOnTheirWay, AVersusWinKeepsItsCoinsAndItsTrophy) {
   ASSERT_GT(Number("UiLiveEnd/CoinItem/value"), kDiamonds);
   ASSERT_LT(Number("UiLiveEnd/CoinItem/value"), kDiamonds + 300);
   ExpectOnLeaving({{"Diamond", kDiamonds + 300}, {"Trophy", 1}});
+}
+
+TEST_F(RewardsOnTheirWay, AVersusShowCountsOnlyWithItsReward) {
+  Arrive();
+  Advert("manual");
+  TapWhenReady("UiMain/ButtonRoot/Bt_Live");
+  WearInVersus(kBeachDayPieces);
+  ExpectSavedBehindTheAdvert(
+      {{"Level", 1}, {"liveGameNum", 0}, {"Diamond", kDiamonds}, {"Fans", 0}});
+  const int fans = std::stoi(Text("UiLiveEnd/Rewards/Fans/value").substr(1));
+  TapWhenReady("UiLiveEnd/Bt_Collect");
+  ExpectOnLeaving({{"Level", 2},
+                   {"liveGameNum", 1},
+                   {"Diamond", kDiamonds + 300},
+                   {"Fans", fans},
+                   {"Trophy", 1}});
+}
+
+TEST_F(RewardsOnTheirWay, ASoloShowCountsOnlyWithItsReward) {
+  Arrive();
+  Advert("manual");
+  TapWhenReady("UiMain/ButtonRoot/Bt_OnLive");
+  DressToTheTheme();
+  Tap("DressPanel/rightPanel/pkBtn");
+  const Json saved = ExpectSavedBehindTheAdvert({{"OneLevel", 1}, {"oneLiveGameNum", 0}});
+  Wait(4);  // The gifts land.
+  const int fans = std::stoi(Text("LiveEndPanel/Rewards/Fans/value").substr(1));
+  const int diamonds = Number("LiveEndPanel/Bt_Collect/amount");
+  Tap("LiveEndPanel/Bt_Collect");
+  TapWhenReady("UiTip/bt_ok");
+  ExpectOnLeaving({{"OneLevel", 2},
+                   {"oneLiveGameNum", 1},
+                   {"Diamond", saved["Diamond"].get<int>() + diamonds},
+                   {"Fans", saved["Fans"].get<int>() + fans}});
 }
 
 TEST_F(RewardsOnTheirWay, APaidOrderIsOver) {

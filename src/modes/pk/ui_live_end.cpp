@@ -42,8 +42,6 @@ void UiLiveEnd::SetShow(Verdict iswinner, int fans, int roleid, std::span<const 
   isWinner = iswinner;
   AnalyticsControllerClient::AnalyticsGameEnd(kActivity, PlayerData::Level,
                                               static_cast<int>(iswinner), 0);
-  PlayerData::CostLv(1);
-  ++PlayerData::liveGameNum;
 
   StopRoutines();
   UiBubble::Ins().Hide();
@@ -72,7 +70,8 @@ void UiLiveEnd::React(SpinePeoPleItem& figure) {
 }
 
 void UiLiveEnd::OfferRewards(int fans) {
-  const PkReward reward = RewardFor(isWinner, fans, PlayerData::liveGameNum);
+  // With this show among those played.
+  const PkReward reward = RewardFor(isWinner, fans, PlayerData::liveGameNum + 1);
   addfunc = reward.fans;
   layout_.OfferFans(addfunc);
   addnub = layout_.OfferDiamonds(reward.diamonds);
@@ -97,9 +96,13 @@ void UiLiveEnd::HeadAni(bool iswinner) {
   });
 }
 
+// The show counts only now, with its fans, so that no save ever holds the one without the other:
+// the interstitial that comes with this screen saves the game as it takes the focus.
 void UiLiveEnd::Collect() {
   StopRoutines();
   layout_.HideOffer();
+  PlayerData::CostLv(1);
+  ++PlayerData::liveGameNum;
   PlayerData::CostFans(addfunc);
   if (isWinner == Verdict::kWin) award_trophy_ = Dues::Owe(&AwardTrophy);
   layout_.PayOut(addnub, Bind(this, &UiLiveEnd::Leave), kActivity);

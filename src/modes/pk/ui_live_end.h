@@ -1,5 +1,5 @@
-// The result of a versus show. It counts the show and pays its rewards; a win leads on to the
-// league list, anything else back to the main screen.
+// The result of a versus show. Its collect button counts the show and pays its rewards; a win leads
+// on to the league list, anything else back to the main screen.
 #pragma once
 
 #include <span>

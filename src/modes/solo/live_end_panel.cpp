@@ -22,8 +22,6 @@ constexpr char kActivity[] = "live";
 constexpr char kTermKeepOutfit[] = "1042";
 constexpr float kFigureScale = 0.6675f;
 
-int FansWon() { return DressData::Instance().score * PlayerData::oneLiveGameNum; }
-
 }  // namespace
 
 void LiveEndPanel::Init(Object& obj) {
@@ -47,21 +45,22 @@ void LiveEndPanel::Hide() {
 
 void LiveEndPanel::InitUI() {
   UiBubble::Ins().Hide();
-  ++PlayerData::oneLiveGameNum;
   layout_.ShowFigure(ConstantInt(Constant::kPlayerPerson), kFigureScale)
       .DressBody(DressData::Instance().GetSpine().GetSpineDressData());
   SoundHelper::PlayEffect("level_WIN");
   AnalyticsControllerClient::AnalyticsGameEnd(kActivity, PlayerData::OneLevel, /*progress=*/1,
                                               /*score=*/0);
   StartRoutine(layout_.Celebrate());
-  PlayerData::CostOneLv(1);
 
-  layout_.OfferFans(FansWon());
+  // The fans grow with the games played, this one included.
+  addfunc = DressData::Instance().score * (PlayerData::oneLiveGameNum + 1);
+  layout_.OfferFans(addfunc);
   addnub = layout_.OfferDiamonds(SoloDiamonds(0));
   FlyGifts();
   const int gifts = std::reduce(curprizenub.begin(), curprizenub.end());
   Find<Text>("anibeinpos0/count")->SetText(GiftCountText(gifts));
-  AnalyticsControllerClient::AnalyticsGet("gift", kActivity, 0, PlayerData::OneLevel, gifts);
+  AnalyticsControllerClient::AnalyticsGet("gift", kActivity, 0, PlayerData::OneLevelAfter(1),
+                                          gifts);
 }
 
 void LiveEndPanel::FlyGifts() {
@@ -88,9 +87,12 @@ void LiveEndPanel::Collect() {
                        choose(Outfit::kNew));
 }
 
+// The game counts only now, with its fans, so that no save ever holds the one without the other.
 void LiveEndPanel::PayOut(int nub, Outfit outfit) {
   if (outfit == Outfit::kNew) KeptLook::Release();
-  PlayerData::CostFans(FansWon());
+  ++PlayerData::oneLiveGameNum;
+  PlayerData::CostOneLv(1);
+  PlayerData::CostFans(addfunc);
   layout_.PayOut(nub, Bind(this, [this, outfit] { Leave(outfit); }), "LiveEnd");
 }
 

@@ -1,5 +1,5 @@
-// The result of the solo show. It counts the show, moves on to the next level, and pays diamonds
-// and fans once the player has chosen between her new look and her old one.
+// The result of the solo show. Once the player has chosen between her new look and her old one, it
+// counts the show, moves on to the next level, and pays diamonds and fans.
 #pragma once
 
 #include "foundation/ui/panel.h"
@@ -32,7 +32,8 @@ class LiveEndPanel : public Panel<LiveEndPanel> {
   RoleItem fansItem;
   GiftCounts curprizenub{};
   int landed_gifts_ = 0;
-  int addnub = 0;  // The diamonds on the collect button.
+  int addfunc = 0;  // The fans on offer.
+  int addnub = 0;   // The diamonds on the collect button.
 };
 
 }  // namespace glamlet

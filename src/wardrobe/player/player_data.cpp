@@ -176,10 +176,14 @@ void PlayerData::CostLv(int costnub) {
 }
 
 void PlayerData::CostOneLv(int costnub) {
-  OneLevel += costnub;
-  if (OneLevel <= ConstantInt(Constant::kSoloLevelCount)) return;
-  OneLevel = 1;
-  ++isOneLevelmax;
+  const int next = OneLevelAfter(costnub);
+  if (next != OneLevel + costnub) ++isOneLevelmax;
+  OneLevel = next;
+}
+
+int PlayerData::OneLevelAfter(int costnub) {
+  const int next = OneLevel + costnub;
+  return next <= ConstantInt(Constant::kSoloLevelCount) ? next : 1;
 }
 
 }  // namespace glamlet

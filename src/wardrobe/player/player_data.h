@@ -40,6 +40,8 @@ class PlayerData {
   static void CostFans(int nub);
   static void CostLv(int costnub);
   static void CostOneLv(int costnub);
+  // The solo level that CostOneLv(costnub) moves on to.
+  static int OneLevelAfter(int costnub);
 
   // Today as GetMonthDat holds it: year, month and day, as in 20261230.
   static int TodayStamp();

@@ -3,6 +3,7 @@
 namespace glamlet {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -31,6 +32,16 @@ class Versus : public Steps {
     return Number("UiLiveEnd/Rewards/Fans/value");
   }
 };
+
+TEST_F(Versus, TheVerdictIsHeardOnceTheAdvertHasClosed) {
+  OpenRoulette(1);
+  Advert("manual");
+  Tap(kPlay);
+  WearInVersus(kBeachDayPieces);
+  TapWhenReady("HouseAdvert/Bt_Close");
+  Gone("HouseAdvert");
+  EXPECT_THAT(Sounds(), Contains("level_WIN"));
+}
 
 TEST_F(Versus, DressingForTheThemeWinsATrophyAndLeadsToTheLeague) {
   OpenRoulette(1);

@@ -23,6 +23,7 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
   Stop();
   if (clip_ && running()) state_ = State::kPlaying;
+  asked_while_away_ = !Focus::focused();
 }
 
 void AudioSource::Pause() {
@@ -42,8 +43,10 @@ void AudioSource::Stop() {
 void AudioSource::OnLateFrame() {
   if (!playing()) return;
   if (!Focus::focused()) {
-    // Music waits its turn; effects asked for meanwhile would all go off together on return.
-    if (!begun_ && !loop_) Stop();
+    // Music waits its turn, and so does an effect asked for before the focus went, as a phone
+    // pauses a sound that has just begun. Effects asked for while away would all go off together
+    // on return.
+    if (!begun_ && !loop_ && asked_while_away_) Stop();
     return;
   }
   if (!begun_) return Begin();

@@ -29,7 +29,9 @@ class AudioSource : public Copyable<AudioSource> {
   void SetVolume(float volume);
 
   // Plays the clip from its start; does nothing without a clip or while not running(). The sound
-  // sets in at the end of the frame, so loop and volume may still be set after this call.
+  // sets in at the end of the frame, so loop and volume may still be set after this call. While
+  // the game is unfocused it waits for the focus, but a clip that does not loop and was asked for
+  // meanwhile is dropped.
   void Play();
   void Pause();
   // Goes on from where it was paused; does nothing unless paused().
@@ -56,6 +58,7 @@ class AudioSource : public Copyable<AudioSource> {
   float volume_ = 1;
 
   State state_ = State::kStopped;
+  bool asked_while_away_ = false;
   bool begun_ = false;
   float seconds_left_ = 0;
   std::unique_ptr<Playback> playback_;

@@ -164,6 +164,21 @@ TEST_F(PlaybackTest, MusicAskedForWhileUnfocusedWaitsButAnEffectIsDropped) {
   EXPECT_NEAR(Level(), 0.5, 0.02);
 }
 
+TEST_F(PlaybackTest, AnEffectAskedForAsTheFocusGoesIsHeardOnItsReturn) {
+  OpenDevice();
+  Ref<AudioSource> effect = Build(R"({"name": "source", "audio_source": {}})")->Get<AudioSource>();
+  effect->SetClip(Tone(kShort));
+  effect->Play();
+  Focus::SetWindowFocused(false);  // As an advert opened in the same frame does.
+  RunFor(2 * kShort);
+  EXPECT_EQ(Level(), 0);
+
+  Focus::SetWindowFocused(true);
+  Step();
+  EXPECT_TRUE(effect->playing());
+  EXPECT_NEAR(Level(), 0.5, 0.02);
+}
+
 TEST_F(PlaybackTest, WithoutADeviceASourceKeepsTimeAndDecodesNothing) {
   OpenDevice("none-such");
   ASSERT_FALSE(AudioDevice::is_open());

@@ -105,11 +105,12 @@ void AdsController::PlayNullInsertAd(const std::string& source) {
   adsInstance().PlayInsertAd(&OnCloseInsertAd, source);
 }
 
-void AdsController::OnCloseInsertAd() {
-  MainThread::Post([] {
+// Only an advert that was seen counts, also towards the attribution milestones.
+void AdsController::OnCloseInsertAd(bool shown) {
+  MainThread::Post([shown] {
     LumoSDK::SDKTimer::SetTimeout(kAfterglowSeconds, NoOwner(),
                                   [] { SetIsPlayingInsertAd(false); });
-    SDKLocalData::IntsertAdShowedCount.Add(1);
+    if (shown) SDKLocalData::IntsertAdShowedCount.Add(1);
   });
 }
 

@@ -44,7 +44,7 @@ class AdsController {
  private:
   static void OnCloseRewardAd(bool haveReward);
   static void FinishRewardAd(bool haveReward);
-  static void OnCloseInsertAd();
+  static void OnCloseInsertAd(bool shown);
 
   static inline bool isInited = false;
   static inline bool isPlayingInsertAd = false;

@@ -18,7 +18,7 @@ void AdsPlatformBase::PlayRewardAd(RewardCall callBack, std::string sceneId) {
   haveReward = false;
 }
 
-void AdsPlatformBase::PlayInsertAd(Action callBack, std::string sceneId) {
+void AdsPlatformBase::PlayInsertAd(InsertCall callBack, std::string sceneId) {
   insertCall = std::move(callBack);
   insertSceneId = std::move(sceneId);
 }

@@ -13,6 +13,7 @@ namespace glamlet {
 class AdsPlatformBase : public Owner {
  public:
   using RewardCall = std::function<void(bool haveReward)>;
+  using InsertCall = std::function<void(bool shown)>;
 
   virtual void InitAdId(std::string reward, std::string insert, std::string banner,
                         std::string splash);
@@ -24,7 +25,8 @@ class AdsPlatformBase : public Owner {
 
   virtual void InitInsertAd() {}
   virtual bool IsInsertAdReady() { return false; }
-  virtual void PlayInsertAd(Action callBack, std::string sceneId);
+  // `callBack` runs when the advert has closed, or has failed to show.
+  virtual void PlayInsertAd(InsertCall callBack, std::string sceneId);
 
   virtual void InitBanner() {}
   virtual bool IsBannerReady() { return false; }
@@ -43,7 +45,7 @@ class AdsPlatformBase : public Owner {
   bool haveReward = false;
 
   // The interstitial on screen.
-  Action insertCall;
+  InsertCall insertCall;
   std::string insertSceneId;
 };
 

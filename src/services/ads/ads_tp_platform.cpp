@@ -108,7 +108,7 @@ bool AdsTpPlatform::IsInsertAdReady() {
   return Platform::mediation().IsReady(AdFormat::kInterstitial, insertId);
 }
 
-void AdsTpPlatform::PlayInsertAd(Action callBack, std::string sceneId) {
+void AdsTpPlatform::PlayInsertAd(InsertCall callBack, std::string sceneId) {
   AdsPlatformBase::PlayInsertAd(std::move(callBack), std::move(sceneId));
   Platform::mediation().Show(AdFormat::kInterstitial, insertId, "");
 }
@@ -124,20 +124,20 @@ void AdsTpPlatform::OnInsertNotice(const AdNotice& notice) {
       return DebugLog("插屏广告开始展示");
     case kShowFailed:
       LogFailure("插屏广告播放失败", notice);
-      return EndInsertAd();
+      return EndInsertAd(/*shown=*/false);
     case kClicked:
       return DebugLog("插屏广告被点击");
     case kReward:
       return;
     case kClosed:
-      EndInsertAd();
+      EndInsertAd(/*shown=*/true);
       return DebugLog("插屏广告关闭");
   }
 }
 
-void AdsTpPlatform::EndInsertAd() {
+void AdsTpPlatform::EndInsertAd(bool shown) {
   insertSceneId.clear();
-  if (insertCall) std::exchange(insertCall, {})();
+  if (insertCall) std::exchange(insertCall, {})(shown);
 }
 
 void AdsTpPlatform::InitBanner() {

@@ -20,7 +20,7 @@ class AdsTpPlatform : public AdsPlatformBase {
 
   void InitInsertAd() override;
   bool IsInsertAdReady() override;
-  void PlayInsertAd(Action callBack, std::string sceneId) override;
+  void PlayInsertAd(InsertCall callBack, std::string sceneId) override;
 
   void InitBanner() override;
   bool IsBannerReady() override;
@@ -38,7 +38,7 @@ class AdsTpPlatform : public AdsPlatformBase {
   void OnInsertNotice(const AdNotice& notice);
   void OnBannerNotice(const AdNotice& notice);
   void EndRewardAd();
-  void EndInsertAd();
+  void EndInsertAd(bool shown);
   void LoadBanner();
   void RenewBanner();
 

@@ -125,6 +125,7 @@ TEST_F(AdvertThreadTest, OnlyTheUnpacedInterstitialShowsAndAFailedOneEnds) {
   AdsController::PlayNullInsertAd("back");
   Play(1);
   EXPECT_FALSE(AdsController::GetIsPlayingRewardAdOrInsertAd());
+  EXPECT_EQ(SDKLocalData::IntsertAdShowedCount.Get(), 1) << "One that failed to show is not seen";
 }
 
 TEST_F(AdvertThreadTest, AdvertsStartOnceWhenTheAndroidSideAllowsAndAreHeardOnTheMainThread) {

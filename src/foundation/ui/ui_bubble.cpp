@@ -151,6 +151,7 @@ void UiBubble::BubbleItem::SetShow(const std::string& key, Vec2 pos, ArrowSide a
   _obj->SetLocalPosition(pos);
   _obj->SetScale(0);
   ScaleTo(_obj, 1, kGrowSeconds).With(Ease::kInCubic);
+  KillTweens(this);  // The time of an earlier showing, so that it does not cut this one short.
   Delay(this, time, &BubbleItem::Hide);
 }
 

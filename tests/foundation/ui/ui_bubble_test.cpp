@@ -7,7 +7,7 @@
 namespace glamlet {
 namespace {
 
-enum Line { kPlaced = 1, kBeside = 2, kCutShort = 3 };
+enum Line { kPlaced = 1, kBeside = 2, kCutShort = 3, kBrief = 4 };
 
 class UiBubbleTest : public GameTest {
  protected:
@@ -15,7 +15,8 @@ class UiBubbleTest : public GameTest {
     StartGame();
     GlobalExcelData::chatExcelData.Load({{{}, kPlaced, "0_555_30_-100.5_200_1_15"},
                                          {{}, kBeside, "1_555_10_0"},
-                                         {{}, kCutShort, "0_555_30"}});
+                                         {{}, kCutShort, "0_555_30"},
+                                         {{}, kBrief, "0_555_10_0_0_1_0"}});
   }
 
   static Ref<Object> Stand(Vec2 feet) {
@@ -37,6 +38,27 @@ TEST_F(UiBubbleTest, AFourthBubbleIsDroppedUntilOneIsFree) {
   say("1028", 1);
   EXPECT_EQ(At("UiBubble/BubbleItem1/Text_Value")->Get<Text>()->text(), "Stay");
   EXPECT_EQ(At("UiBubble/BubbleItem0/Text_Value")->Get<Text>()->text(), "Leave");
+}
+
+TEST_F(UiBubbleTest, EachShowingLastsItsOwnTime) {
+  const auto guide = [] { return IsActive("UiBubble/GuideBubbleItem"); };
+  UiBubble::Ins().PlayGuideBubble(kPlaced, {0, 0});  // 3 seconds.
+  RunFor(2);
+  UiBubble::Ins().PlayGuideBubble(kBrief, {0, 0});  // Interrupts it, for 1 second.
+  RunFor(0.95);
+  EXPECT_TRUE(guide());
+  RunFor(0.1);
+  EXPECT_FALSE(guide());
+
+  const auto player = [] { return IsActive("UiBubble/BubbleItem0"); };
+  UiBubble::Ins().PlayBubble("1027", {0, 0}, ArrowSide::kLeft, 3, 0, Speaker::kPlayer);
+  RunFor(2);
+  UiBubble::Ins().Hide();
+  UiBubble::Ins().PlayBubble("1028", {0, 0}, ArrowSide::kLeft, 3, 0, Speaker::kPlayer);
+  RunFor(2.9);
+  EXPECT_TRUE(player());
+  RunFor(0.2);
+  EXPECT_FALSE(player());
 }
 
 TEST_F(UiBubbleTest, AChatRowPlacesTurnsAndTimesItsBubble) {

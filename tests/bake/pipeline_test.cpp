@@ -125,7 +125,7 @@ tight: {from: card.svg, slice: 5}
                           "text/a.csv:3:3 (en): the term 2 is missing in this language",
                           StartsWith("text/a.csv:4: expected 4 cells, found 5"),
                           "text/b.csv:2:1 (term): the term 1 is also at text/a.csv:2:1 (term)",
-                          "text/c.csv:1: expected the headings term,zh,en,es",
+                          "text/c.csv:1:2 (zh): found the heading 'en'; expected term,zh,en,es",
                           "text/d.csv:2:3 (en): this quote is never closed"));
 }
 

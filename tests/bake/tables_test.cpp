@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -64,15 +65,37 @@ std::string Numbered(int count, const std::string& rest) {
 
 class BakeTablesTest : public BakeTest {
  protected:
-  // Bakes the sound rows, with `row` as the first row of `sheet`.
-  std::vector<std::string> RefusalsWith(const std::string& sheet, const std::string& row) const {
-    for (const auto& [name, headings] : kHeadings) {
-      Write("tables/" + name + ".csv", headings + "\n" + (name == sheet ? row + "\n" : "") +
+  // Bakes the sound rows, with `row` as the first row of `sheet`, and `headings` as its own if
+  // there are any.
+  std::vector<std::string> RefusalsWith(const std::string& sheet, const std::string& row,
+                                        const std::string& headings = "") const {
+    for (const auto& [name, declared] : kHeadings) {
+      const std::string& first = name == sheet && !headings.empty() ? headings : declared;
+      Write("tables/" + name + ".csv", first + "\n" + (name == sheet ? row + "\n" : "") +
                                            (kSoundRows.contains(name) ? kSoundRows.at(name) : ""));
     }
     return Run({{AddWhatTablesReferTo}, {BakeTables}}).refusals;
   }
 };
+
+TEST_F(BakeTablesTest, WrongHeadingsAreTheOnlyRefusal) {
+  // People wear the sound rows of DressUp, and those fill the rows of Slot. No reference to them,
+  // nor any other mistake, may be refused on top.
+  const struct {
+    std::string sheet, declared, written, refusal;
+  } cases[] = {
+      {"DressUp", "SlotID", "SlotId", "1:3 (SlotID): found the heading 'SlotId'"},
+      {"People", ",Body", "", "1:5 (Body): found no heading"},
+      {"Slot", "UndressType", "UndressType,Extra", "1:6: found the heading 'Extra'"},
+  };
+  for (const auto& [sheet, declared, written, refusal] : cases) {
+    std::string headings = kHeadings.at(sheet);
+    headings.replace(headings.find(declared), declared.size(), written);
+    EXPECT_THAT(
+        RefusalsWith(sheet, "", headings),
+        ElementsAre("tables/" + sheet + ".csv:" + refusal + "; expected " + kHeadings.at(sheet)));
+  }
+}
 
 TEST_F(BakeTablesTest, RefusesBadCellsByRowAndColumn) {
   // The sound rows lack only the constants and the poses.

@@ -26,13 +26,24 @@ std::vector<BakeStage> AllStages() {
   };
 }
 
-BakeReport RunBake(const BakeFolders& folders, const std::vector<BakeStage>& stages) {
-  Bake bake(folders.content, folders.cache);
+namespace {
+
+void RunStages(Bake& bake, const BakeFolders& folders, const std::vector<BakeStage>& stages) {
   for (const BakeStage& stage : stages) {
     for (const auto& step : stage) bake.Try(folders.content, [&] { step(bake); });
     bake.WaitForJobs();
   }
   CheckLinks(bake);
+}
+
+}  // namespace
+
+BakeReport RunBake(const BakeFolders& folders, const std::vector<BakeStage>& stages) {
+  Bake bake(folders.content, folders.cache);
+  // A table with wrong headings has no rows to offer. Each reference to one, from the other
+  // tables, the rig and the pictures that it draws, or the templates that show those, would be
+  // refused as well and bury the cause; so wrong headings are reported alone.
+  if (CheckTableHeadings(bake)) RunStages(bake, folders, stages);
 
   BakeReport report{bake.Refusals(), static_cast<int>(bake.assets().size()), bake.cache().misses()};
   if (report.refusals.empty()) {

@@ -48,16 +48,26 @@ CsvRow TakeRow(std::string_view& rest, Place place, const std::vector<std::strin
   return row;
 }
 
+// Throws at the first heading that differs, so that the author sees which one it is.
+void TakeHeadings(std::string_view& rest, const std::filesystem::path& file,
+                  const std::vector<std::string>& headings) {
+  Skip(rest, "\xef\xbb\xbf");  // The byte order mark that spreadsheets add.
+  const CsvRow found = TakeRow(rest, {file, 1}, headings);
+  const size_t at = std::ranges::mismatch(found, headings, {}, &CsvCell::text).in1 - found.begin();
+  if (at == found.size() && at == headings.size()) return;
+  const std::string what = at < found.size() ? fmt::format("the heading '{}'", found[at].text)
+                                             : std::string("no heading");
+  const Place place(file, 1, static_cast<int>(at) + 1, at < headings.size() ? headings[at] : "");
+  throw ContentError(place, "found {}; expected {}", what, fmt::join(headings, ","));
+}
+
 }  // namespace
 
 std::vector<CsvRow> ReadCsv(Bake& bake, const std::filesystem::path& file,
                             const std::vector<std::string>& headings) {
   const std::string text = ReadSource(file);
   std::string_view rest = text;
-  Skip(rest, "\xef\xbb\xbf");  // The byte order mark that spreadsheets add.
-  if (!std::ranges::equal(TakeRow(rest, {file, 1}, headings), headings, {}, &CsvCell::text)) {
-    throw ContentError({file, 1}, "expected the headings {}", fmt::join(headings, ","));
-  }
+  TakeHeadings(rest, file, headings);
 
   std::vector<CsvRow> rows;
   for (int number = 2; !rest.empty(); ++number) {
@@ -72,6 +82,12 @@ std::vector<CsvRow> ReadCsv(Bake& bake, const std::filesystem::path& file,
     }
   }
   return rows;
+}
+
+void CheckCsvHeadings(const std::filesystem::path& file, const std::vector<std::string>& headings) {
+  const std::string text = ReadSource(file);
+  std::string_view rest = text;
+  TakeHeadings(rest, file, headings);
 }
 
 }  // namespace glamlet

@@ -23,4 +23,7 @@ using CsvRow = std::vector<CsvCell>;
 std::vector<CsvRow> ReadCsv(Bake& bake, const std::filesystem::path& file,
                             const std::vector<std::string>& headings);
 
+// Reads no further than the headings, and throws as ReadCsv does when they are others.
+void CheckCsvHeadings(const std::filesystem::path& file, const std::vector<std::string>& headings);
+
 }  // namespace glamlet

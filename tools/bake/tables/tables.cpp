@@ -51,12 +51,20 @@ std::map<std::string, Columns> DeclaredSheets() {
 #undef COLUMN
 }
 
-Sheet ReadSheet(Bake& bake, const fs::path& file, const Columns& columns) {
+std::vector<std::string> HeadingsOf(const Columns& columns) {
   std::vector<std::string> headings;
   for (const Column& column : columns) headings.push_back(column.heading);
+  return headings;
+}
+
+fs::path FileOf(const Bake& bake, const std::string& sheet) {
+  return bake.content() / "tables" / (sheet + ".csv");
+}
+
+Sheet ReadSheet(Bake& bake, const fs::path& file, const Columns& columns) {
   Sheet sheet(file);
   bake.Try(file, [&] {
-    for (CsvRow& row : ReadCsv(bake, file, headings)) {
+    for (CsvRow& row : ReadCsv(bake, file, HeadingsOf(columns))) {
       bake.Try(file, [&] { sheet.Add(SheetRow(std::move(row))); });
     }
   });
@@ -78,7 +86,17 @@ Json CheckedRow(Bake& bake, const Sheets& sheets, const SheetRow& row, const Col
 }  // namespace
 
 Sheet ReadSheet(Bake& bake, const std::string& name) {
-  return ReadSheet(bake, bake.content() / "tables" / (name + ".csv"), DeclaredSheets().at(name));
+  return ReadSheet(bake, FileOf(bake, name), DeclaredSheets().at(name));
+}
+
+bool CheckTableHeadings(Bake& bake) {
+  bool all_right = true;
+  for (const auto& [name, columns] : DeclaredSheets()) {
+    const fs::path file = FileOf(bake, name);
+    if (!fs::exists(file)) continue;
+    all_right &= bake.Try(file, [&] { CheckCsvHeadings(file, HeadingsOf(columns)); });
+  }
+  return all_right;
 }
 
 void BakeTables(Bake& bake) {
@@ -90,7 +108,7 @@ void BakeTables(Bake& bake) {
 
   Sheets sheets;
   for (const auto& [name, columns] : declared) {
-    sheets.emplace(name, ReadSheet(bake, folder / (name + ".csv"), columns));
+    sheets.emplace(name, ReadSheet(bake, FileOf(bake, name), columns));
   }
   for (const auto& [name, sheet] : sheets) {
     Json rows = Json::array();

@@ -13,6 +13,10 @@ class Bake;
 // One declared table with its cells unchecked, for a step that runs before BakeTables.
 Sheet ReadSheet(Bake& bake, const std::string& name);
 
+// Refuses each declared table whose headings are not those declared; answers whether none was.
+// A missing table is left for BakeTables to refuse.
+bool CheckTableHeadings(Bake& bake);
+
 // Needs the pictures, terms, sounds and skeletons to be there.
 void BakeTables(Bake& bake);
 

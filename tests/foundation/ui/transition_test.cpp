@@ -101,6 +101,17 @@ TEST_F(TransitionTest, TheParcelEndsOnTimeAndStillSwapsWhenFreeingOutlastsIt) {
   EXPECT_FALSE(LoadSpinePanel::Loaded());
 }
 
+TEST_F(TransitionTest, NoTapComesThroughBeforeTheScreensHaveChangedHoweverLongTheFrames) {
+  for (const bool parcel : {false, true}) {
+    steps_.clear();
+    parcel ? LoadSpinePanel::Ins().SetShow(Note("close"), Note("open"))
+           : LoadingPanel::Ins().SetShow(Note("close"), Note("open"));
+    for (int frame = 0; frame < 100 && Blocked(); ++frame) FrameLoop::Step(1);
+    EXPECT_THAT(steps_, ElementsAre("close", "open")) << parcel;
+    RunFor(1.5);
+  }
+}
+
 TEST_F(TransitionTest, BothHideTheWholeScreenAtTheSwapAndNoneOfItAtEitherEnd) {
   const auto expect_covered = [] { EXPECT_EQ(GreenPixels(), PixelSize(0)); };
   const auto expect_clear = [] {

@@ -195,7 +195,11 @@ TEST_F(Photos, TheContestKeepsOnePhotoADayAndGivesHerLookBack) {
 
 TEST_F(Photos, ClosingTheContestsPreviewEntersWithoutAPhoto) {
   Arrive();
+  PlayerData::GetDayDailyCoin = true;  // She voted the day before.
+  PlayerData::GetMonthDat = 20260306;
   OpenContestCamera();
+  const int score = PlayerData::GetDayDressSource1;
+  ASSERT_GT(score, 0);
   Shoot("OOTDCutPanel/photoBtn");
   Tap("OOTDCutPanel/cutPanel/bg/backBtn");
   EXPECT_FALSE(PlayerData::GetDayDress);
@@ -206,6 +210,8 @@ TEST_F(Photos, ClosingTheContestsPreviewEntersWithoutAPhoto) {
   FinishWriting();
   EXPECT_TRUE(PlayerData::GetDayDress);
   EXPECT_EQ(PlayerData::GetMonthDat, 20260307);
+  EXPECT_EQ(PlayerData::GetDayDressSource1, score);
+  EXPECT_FALSE(PlayerData::GetDayDailyCoin);
   EXPECT_THAT(Album(), IsEmpty());
   EXPECT_THAT(TakeNames("game_"), IsEmpty());
 }
